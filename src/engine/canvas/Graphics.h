@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/render/TextLayout.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+/// Something painted in its object's rectangle. Derive from it for a custom graphic.
+class Graphic : public Component {
+public:
+    Color color;
+    /// Catches the pointer, which hides it from whatever lies beneath.
+    bool raycastTarget = false;
+    /// Null for plain alpha blending.
+    MaterialPtr material;
+    bool maskable = true;
+
+    /// Adds triangles placed by the object's world matrix. `tint` is `color` faded by the groups above.
+    virtual void Paint(DrawList& list, Color tint) const = 0;
+};
+
+/// A sprite, or a plain rectangle without one.
+class Image : public Graphic {
+public:
+    enum class Type { Simple, Sliced, Filled };
+    /// Where the filled part starts.
+    enum class Fill { FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise };
+
+    Sprite sprite;
+    Type type = Type::Simple;
+    bool preserveAspect = false;
+    /// Canvas units to one pixel of a sliced border.
+    float sliceScale = 1;
+    /// A straight fill keeps the sprite's borders, so that a bar keeps its round ends.
+    Fill fill = Fill::FromLeft;
+    float fillAmount = 1;
+
+    void Paint(DrawList& list, Color tint) const override;
+};
+
+/// Words, with colour tags.
+class Text : public Graphic {
+public:
+    std::string text;
+    TextStyle style;
+
+    /// The room that the text takes in its present rectangle.
+    Vec2 PreferredSize() const;
+    void Paint(DrawList& list, Color tint) const override;
+};
+
+/// Reworks what the graphic on the same object has just painted.
+class GraphicEffect : public Component {
+public:
+    /// Paints the graphic, through `paint`, as the effect wants it.
+    virtual void Apply(DrawList& list, const std::function<void()>& paint) const = 0;
+};
+
+/// Tints a graphic from one edge to the other.
+class Gradient final : public GraphicEffect {
+public:
+    /// The top and the bottom, or the left and the right.
+    Color from, to;
+    bool horizontal = false;
+
+    void Apply(DrawList& list, const std::function<void()>& paint) const override;
+};
+
+/// Repeats a graphic behind itself.
+class Shadow final : public GraphicEffect {
+public:
+    Color color = kBlack.WithAlpha(0.3f);
+    Vec2 offset{0, -8};
+
+    void Apply(DrawList& list, const std::function<void()>& paint) const override;
+};
+
+/// A band of light that sweeps across a graphic.
+class Shine final : public GraphicEffect {
+public:
+    float seconds = 0.8f;
+    /// As a fraction of the graphic.
+    float width = 0.25f;
+    float brightness = 0.6f;
+    /// Sweeps by itself, with `pause` seconds between sweeps.
+    bool loops = false;
+    float pause = 1.5f;
+
+    void Play();
+    void Apply(DrawList& list, const std::function<void()>& paint) const override;
+};
+
+} // namespace engine

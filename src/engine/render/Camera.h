@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+/// Looks along its object's forward axis and draws the layers that it is given.
+class Camera final : public Component {
+public:
+    enum class Clear { Sky, Depth };
+
+    /// Vertical, in degrees.
+    float fieldOfView = 60;
+    /// Half the height of the view; above 0 it replaces the perspective.
+    float orthographicSize = 0;
+    float nearPlane = 0.3f, farPlane = 1000;
+    /// Cameras draw in rising order.
+    int order = 0;
+    std::uint32_t layers = ~0u;
+
+    Clear clear = Clear::Sky;
+    /// The gradient behind everything; clear colours leave a texture transparent there.
+    Color skyTop = kBlack, skyBottom = kBlack;
+    /// Solids fade into the sky between these distances.
+    float fogStart = kInfinity, fogEnd = kInfinity;
+    /// Towards the light, in the camera's own space.
+    Vec3 lightDirection{-0.4f, 0.7f, -0.6f};
+
+    /// Draws into this render texture instead of the screen.
+    TexturePtr target;
+    /// Draws its target only once, and again after each `Redraw`: for still pictures.
+    bool drawsOnce = false;
+    void Redraw();
+
+    /// The active camera tagged "MainCamera".
+    static Ref<Camera> Main();
+
+    /// x and y in pixels from the bottom left, z the depth in front of the camera.
+    Vec3 WorldToScreen(Vec3 point) const;
+    Vec3 ScreenToWorld(Vec3 point) const;
+    /// The same with x and y in 0..1.
+    Vec3 WorldToViewport(Vec3 point) const;
+    Ray ScreenRay(Vec2 pixel) const;
+};
+
+} // namespace engine

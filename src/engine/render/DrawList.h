@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/Material.h"
+
+#include <span>
+
+namespace engine {
+
+struct FlatVertex {
+    Vec3 position;
+    Vec2 uv;
+    Color color;
+};
+
+/// Unlit, blended triangles in painting order. Runs that share a texture, a material and a clip rectangle
+/// become one draw call.
+struct DrawList {
+    struct Batch {
+        TexturePtr texture;
+        /// Null for plain alpha blending.
+        MaterialPtr material;
+        Rect clip;
+        std::uint32_t firstIndex = 0, indexCount = 0;
+    };
+
+    /// These two apply to what is added next.
+    MaterialPtr material;
+    Rect clip{Vec2{-kInfinity}, Vec2{kInfinity}};
+
+    std::vector<FlatVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Batch> batches;
+
+    /// `triangles` index `corners`.
+    void Add(const TexturePtr& texture, std::span<const FlatVertex> corners, std::span<const std::uint32_t> triangles);
+    void AddQuad(const TexturePtr& texture, const Mat4& matrix, Rect rect, Rect uv, Color color);
+    void AddSprite(const Sprite& sprite, const Mat4& matrix, Rect rect, Color color);
+    void Clear();
+};
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+/// Draws the scenes with OpenGL ES. It only reads them, and the game runs the same without one. It needs a
+/// current context for as long as it lives, and may outlive a relaunch.
+class Renderer {
+public:
+    struct Stats {
+        int drawCalls = 0, triangles = 0;
+    };
+
+    Renderer();
+    ~Renderer();
+
+    /// Draws every camera and then `overlay`, whose coordinates span `overlaySize`, into `viewport` of the
+    /// window, with dark bars round it.
+    void DrawFrame(const DrawList& overlay, Vec2 overlaySize, Int2 windowSize, Rect viewport);
+    /// The same picture at any size, read back.
+    Bitmap Capture(const DrawList& overlay, Vec2 overlaySize, Int2 size);
+    /// Waits until all drawing asked for is done, for timing it.
+    void Finish();
+    Stats LastFrame() const;
+};
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/anim/Curve.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/TextLayout.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+/// Something that cameras draw while it is enabled.
+class Drawable : public Component {
+public:
+    /// Blended things draw in rising order, and far to near within one order.
+    int sortOrder = 0;
+
+    virtual Bounds WorldBounds() const = 0;
+
+protected:
+    Drawable() { object.MarkContents(Contents::Drawables); }
+};
+
+/// Draws a mesh. Renderers that share a mesh and a material are drawn in one call.
+class MeshRenderer final : public Drawable {
+public:
+    MeshPtr mesh;
+    MaterialPtr material;
+    /// Further passes over the same mesh.
+    std::vector<MaterialPtr> extraMaterials;
+    /// Multiplies the shaded colour without costing a draw call.
+    Color color;
+
+    explicit MeshRenderer(MeshPtr mesh = {}, MaterialPtr material = {});
+    /// Swaps a shared material for a copy of its own, once, and returns that.
+    Material& OwnMaterial();
+    Bounds WorldBounds() const override;
+};
+
+/// A flat picture in the world, in its object's xy plane and seen from both sides.
+class SpriteRenderer final : public Drawable {
+public:
+    Sprite sprite;
+    Color color;
+    Vec2 size{1};
+    bool facesCamera = false;
+    MaterialPtr material;
+
+    Bounds WorldBounds() const override;
+};
+
+/// Text in the world, in its object's xy plane and read from -z.
+class WorldText final : public Drawable {
+public:
+    std::string text;
+    Color color;
+    TextStyle style{.size = 1};
+    Vec2 box{0};
+    bool facesCamera = false;
+
+    Bounds WorldBounds() const override;
+};
+
+/// A ribbon that follows its object and faces the camera.
+class TrailRenderer final : public Drawable {
+public:
+    float seconds = 0.3f;
+    float width = 1;
+    /// From the head to the tail.
+    AnimationCurve widthAlong = AnimationCurve::Linear({{0, 1}, {1, 0}});
+    ColorGradient colorAlong;
+    Color color;
+    bool emitting = true;
+
+    void Clear();
+    Bounds WorldBounds() const override;
+};
+
+} // namespace engine
