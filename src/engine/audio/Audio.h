@@ -20,6 +20,10 @@ public:
     void PlayOneShot(std::string_view oneShotClip, float volumeScale = 1);
     void Stop();
     bool IsPlaying() const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 namespace audio {
@@ -32,6 +36,12 @@ void SetListenerVolume(float volume);
 
 /// Raised with the name of every clip that starts.
 inline Event<std::string_view> played;
+
+/// Lets this launch be heard. The sound card opens in the background; until then, and without one, all is
+/// silent.
+void OpenSpeaker();
+/// The runtime's step, which also runs while the game is suspended.
+void Advance(float realSeconds);
 
 } // namespace audio
 } // namespace engine

@@ -23,4 +23,7 @@ struct Response {
 /// Fetches over HTTP or HTTPS without ever blocking a frame; `done` runs in a later one.
 void Get(Request request, Callback<const Response&> done);
 
+/// The runtime's step: moves the requests along and answers those that are over.
+void Poll();
+
 } // namespace engine::web

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/platform/Preferences.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <variant>
+
+/// How the runtime keeps the preferences on disk, and how tools look at them.
+namespace engine::prefs {
+
+using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+/// Loads "prefs.db" from the folder. With an empty path the preferences live in memory only.
+void Open(const std::filesystem::path& dataFolder);
+/// Stores what has changed, all or nothing. After a failure it tries again every few seconds.
+void Commit();
+/// Forces what is stored onto the disk itself. That takes milliseconds, so call it outside play.
+void Checkpoint();
+void Close();
+
+const Values& All();
+/// Where a damaged file was moved when this launch found one.
+std::optional<std::filesystem::path> DamagedFile();
+
+} // namespace engine::prefs
