@@ -4,9 +4,10 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-# Designated initialisers leave members at their defaults on purpose, and GCC 12 sees overlapping
-# copies in ordinary string concatenation.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+# Designated initialisers leave members at their defaults on purpose, loops take small vectors by value,
+# and GCC 12 sees overlapping copies in ordinary string concatenation.
+add_compile_options(-Wall -Wextra -Werror
+    -Wno-missing-field-initializers -Wno-range-loop-construct -Wno-restrict)
 
 if(QUARN_SANITIZE)
     set(CMAKE_CXX_FLAGS_RELEASE "-Og -g1 -fno-omit-frame-pointer")

@@ -10,11 +10,6 @@ namespace engine::log {
 
 enum class Level { Info, Warning, Error };
 
-struct Entry {
-    Level level;
-    std::string text;
-};
-
 void Write(Level level, std::string text);
 
 template <class... Args>

@@ -26,6 +26,8 @@ float UnscaledDelta();
 /// The same two clocks, moving in whole physics steps.
 double Fixed();
 double FixedUnscaled();
+/// The scaled length of a step. Slow motion shortens the steps rather than skipping some, so it stays smooth.
+float FixedDelta();
 bool InFixedStep();
 
 float Scale();

@@ -78,6 +78,8 @@ protected:
     std::vector<Transform*> children_;
 
 private:
+    template <class T>
+    void Change(T& field, T value);
     void Refresh() const;
     Vec3 AnchorOffset() const;
 

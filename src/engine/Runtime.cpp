@@ -1,0 +1,104 @@
+#include "engine/Runtime.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Lifecycle.h"
+
+namespace engine {
+namespace {
+
+Static<int> targetFrameRate{60};
+Static<std::vector<Owner>> suspenders;
+Static<bool> quitRequested;
+
+void Simulate() {
+    while (clock::BeginFixedStep()) {
+        Lifecycle::RunPhysicsSteps();
+        RigidBody::StepAll();
+        routines::Resume(Wait::Stage::PhysicsStep);
+        clock::EndFixedStep();
+    }
+    Lifecycle::RunFirstFrames();
+    Lifecycle::RunUpdates();
+    routines::Resume(Wait::Stage::Frame);
+    tween::Advance();
+    Animator::AdvanceAll();
+    // What was made since is set up before it is first seen.
+    Lifecycle::RunFirstFrames();
+    Lifecycle::RunLateUpdates();
+}
+
+void FreeWhatEnded() {
+    Lifecycle::FreeDoomed();
+    routines::Sweep();
+    tween::Sweep();
+}
+
+} // namespace
+
+Runtime::Runtime(const RuntimeSettings& settings) {
+    StaticSlot::ResetAll();
+    device = settings.device;
+    assets::SetFolders(settings.assetFolders);
+    random::Generator() = RandomGenerator(settings.seed);
+    clock::StartCalendar(settings.calendarStart);
+}
+
+Runtime::~Runtime() {
+    Lifecycle::NotifyQuit();
+    scenes::EndAll();
+    FreeWhatEnded();
+    // Fulfilled guarantees may have asked for the persistent owner again.
+    scenes::EndAll();
+    StaticSlot::ResetAll();
+}
+
+void Runtime::Frame(float realSeconds, const std::function<void()>& draw) {
+    clock::AdvanceCalendar(realSeconds);
+    const bool running = !application::IsSuspended();
+    if (running) {
+        clock::BeginFrame(realSeconds);
+        scenes::ApplyRequests();
+    }
+
+    running ? Simulate() : application::suspendedFrame.Raise(realSeconds);
+    if (draw) draw();
+    if (running) routines::Resume(Wait::Stage::EndOfFrame);
+    FreeWhatEnded();
+}
+
+void Runtime::SetFocus(bool hasFocus) {
+    Lifecycle::NotifyFocus(hasFocus);
+}
+
+int application::TargetFrameRate() {
+    return targetFrameRate;
+}
+void application::SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate = framesPerSecond;
+}
+
+void application::Suspend(Owner holder) {
+    suspenders->push_back(holder);
+}
+void application::Resume(Owner holder) {
+    std::erase(*suspenders, holder);
+}
+
+bool application::IsSuspended() {
+    std::erase(*suspenders, Owner{});
+    return !suspenders->empty();
+}
+
+void application::Quit() {
+    quitRequested = true;
+}
+bool application::IsQuitRequested() {
+    return quitRequested;
+}
+
+} // namespace engine

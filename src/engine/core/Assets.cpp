@@ -1,0 +1,203 @@
+#include "engine/core/Assets.h"
+
+#include "engine/core/Static.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+Static<std::vector<fs::path>> assetFolders;
+
+const Json& JsonOf(const void* value) {
+    return *static_cast<const Json*>(value);
+}
+
+/// The way from `from` down to `target`, such as ".rings[3].angle".
+std::optional<std::string> PathTo(const Json& from, const Json& target) {
+    if (&from == &target) return "";
+    if (!from.is_structured()) return {};
+    for (const auto& [key, child] : from.items())
+        if (const auto rest = PathTo(child, target))
+            return (from.is_array() ? "[" + key + "]" : "." + key) + *rest;
+    return {};
+}
+
+template <class Vector>
+Vector ReadVector(const Data& data) {
+    const auto numbers = data.AsList<float>();
+    if (std::ssize(numbers) != Vector::length())
+        data.Fail(fmt::format("must hold {} numbers", Vector::length()));
+    Vector vector;
+    std::ranges::copy(numbers, &vector.x);
+    return vector;
+}
+
+} // namespace
+
+void assets::SetFolders(std::vector<fs::path> folders) {
+    assetFolders = std::move(folders);
+}
+
+std::optional<fs::path> assets::Find(std::string_view name) {
+    std::error_code unreadable;
+    for (const fs::path& folder : *assetFolders)
+        if (fs::is_regular_file(folder / name, unreadable)) return folder / name;
+    return {};
+}
+
+std::string assets::Read(std::string_view name) {
+    std::ifstream file(Find(name).value_or(""), std::ios::binary);
+    if (!file) throw AssetError(fmt::format("{}: the asset is missing", name));
+    std::ostringstream text;
+    text << file.rdbuf();
+    return std::move(text).str();
+}
+
+std::vector<std::string> assets::List(std::string_view folder) {
+    std::set<std::string> names;
+    std::error_code notInThisRoot;
+    for (const fs::path& root : *assetFolders)
+        for (const auto& entry : fs::directory_iterator(root / folder, notInThisRoot))
+            if (entry.is_regular_file()) names.insert((folder / entry.path().filename()).generic_string());
+    return {names.begin(), names.end()};
+}
+
+struct Data::Document {
+    Json root;
+    std::string source;
+};
+
+Data Data::Load(std::string_view assetName) {
+    return Parse(assets::Read(assetName), std::string(assetName));
+}
+
+Data Data::Parse(std::string_view text, std::string source) {
+    try {
+        const auto document = std::make_shared<const Document>(Json::parse(text), source);
+        return {document, &document->root};
+    } catch (const Json::exception& error) {
+        throw AssetError(fmt::format("{}: not valid JSON ({})", source, error.what()));
+    }
+}
+
+void Data::Fail(std::string_view problem) const {
+    std::string field = PathTo(document_->root, JsonOf(value_)).value_or("");
+    if (field.starts_with('.')) field.erase(0, 1);
+    throw AssetError(
+        fmt::format("{}: {} {}", document_->source, field.empty() ? "the document" : field, problem));
+}
+
+bool Data::IsObject() const {
+    return JsonOf(value_).is_object();
+}
+bool Data::IsArray() const {
+    return JsonOf(value_).is_array();
+}
+bool Data::IsString() const {
+    return JsonOf(value_).is_string();
+}
+bool Data::IsNumber() const {
+    return JsonOf(value_).is_number();
+}
+std::string Data::Dump(bool pretty) const {
+    return JsonOf(value_).dump(pretty ? 4 : -1);
+}
+bool Data::Has(std::string_view member) const {
+    return JsonOf(value_).contains(std::string(member));
+}
+
+Data Data::operator[](std::string_view member) const {
+    if (!Has(member)) Fail(fmt::format("has no \"{}\"", member));
+    return {document_, &JsonOf(value_).at(std::string(member))};
+}
+
+Data Data::operator[](int index) const {
+    if (!IsArray() || index < 0 || std::size_t(index) >= JsonOf(value_).size())
+        Fail(fmt::format("has no item {}", index));
+    return {document_, &JsonOf(value_).at(index)};
+}
+
+std::vector<Data> Data::Items() const {
+    if (!IsArray()) Fail("must be a list");
+    std::vector<Data> items;
+    for (const Json& item : JsonOf(value_)) items.push_back({document_, &item});
+    return items;
+}
+
+std::vector<std::pair<std::string, Data>> Data::Members() const {
+    if (!IsObject()) Fail("must be an object");
+    std::vector<std::pair<std::string, Data>> members;
+    for (const auto& [key, value] : JsonOf(value_).items())
+        members.emplace_back(key, Data{document_, &value});
+    return members;
+}
+
+int Data::OneOf(std::initializer_list<std::string_view> names) const {
+    const auto found = std::ranges::find(names, As<std::string>());
+    if (found == names.end()) Fail(fmt::format("must be one of: {}", fmt::join(names, ", ")));
+    return int(found - names.begin());
+}
+
+template <>
+bool Data::As<bool>() const {
+    if (!JsonOf(value_).is_boolean()) Fail("must be true or false");
+    return JsonOf(value_).get<bool>();
+}
+
+template <>
+double Data::As<double>() const {
+    if (!IsNumber()) Fail("must be a number");
+    return JsonOf(value_).get<double>();
+}
+
+template <>
+float Data::As<float>() const {
+    const double number = As<double>();
+    if (std::abs(number) > std::numeric_limits<float>::max()) Fail("is too large");
+    return float(number);
+}
+
+template <>
+int Data::As<int>() const {
+    if (!IsNumber() || Saturate(As<double>()) != As<double>()) Fail("must be a whole number of 32 bits");
+    return Saturate(As<double>());
+}
+
+template <>
+std::string Data::As<std::string>() const {
+    if (!IsString()) Fail("must be a text");
+    return JsonOf(value_).get<std::string>();
+}
+
+template <>
+Vec2 Data::As<Vec2>() const {
+    return ReadVector<Vec2>(*this);
+}
+
+template <>
+Vec3 Data::As<Vec3>() const {
+    return ReadVector<Vec3>(*this);
+}
+
+template <>
+Color Data::As<Color>() const {
+    std::string text = As<std::string>();
+    if (text.size() == 7) text += "FF";
+    std::uint32_t rgba = 0;
+    const char* end = text.data() + text.size();
+    if (text.size() != 9 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgba, 16).ptr != end)
+        Fail("must be a colour such as \"#FFC21F\"");
+    return Color::Hex(rgba >> 8, float(rgba & 255) / 255);
+}
+
+} // namespace engine

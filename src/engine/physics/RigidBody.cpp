@@ -1,0 +1,102 @@
+#include "engine/physics/Sweep.h"
+
+#include "engine/scene/Lifecycle.h"
+
+namespace engine {
+namespace {
+
+Static<std::vector<Ref<RigidBody>>> enabledBodies;
+
+void Announce(Collider& own, Collider& other, Vec3 point, Vec3 normal, bool entered) {
+    if (other.isTrigger || own.isTrigger) {
+        Lifecycle::NotifyTrigger(own.object, other, entered);
+        Lifecycle::NotifyTrigger(other.object, own, entered);
+    } else {
+        Lifecycle::NotifyContact(own.object, {other, point, normal}, entered);
+        Lifecycle::NotifyContact(other.object, {own, point, -normal}, entered);
+    }
+}
+
+} // namespace
+
+void RigidBody::SetKinematic(bool kinematic) {
+    kinematic_ = kinematic;
+    if (kinematic) velocity = Vec3{0};
+}
+
+void RigidBody::OnEnable() {
+    enabledBodies->push_back(this);
+}
+
+void RigidBody::OnDisable() {
+    std::erase(*enabledBodies, Ref(this));
+    touching_.clear();
+}
+
+void RigidBody::StepAll() {
+    for (const Ref<RigidBody> body : std::vector(*enabledBodies))
+        if (body->IsActiveAndEnabled()) Guarded(body, [&] { body->Step(); });
+}
+
+void RigidBody::Step() {
+    const float dt = time::FixedDelta();
+    const Vec3 acceleration =
+        std::exchange(acceleration_, Vec3{0}) + (useGravity ? physics::Gravity() : Vec3{0});
+    if (!kinematic_) velocity = (velocity + acceleration * dt) * std::max(0.f, 1 - drag * dt);
+    const Vec3 direction = velocity.y > 0 ? kUp : -kUp;
+    float length = kinematic_ ? 0 : std::abs(velocity.y) * dt;
+
+    Collider* own = object.TryGet<Collider>();
+    if (!own || !own->IsEnabled() || own->shape.Solids().empty()) return object.Translate(direction * length);
+    const ConvexShape& sphere = own->shape.Solids().front();
+    const float radius = sphere.radius * physics::LargestScale(object.WorldMatrix());
+    const Ray path{object.ToWorld(sphere.points.front()), direction};
+    auto near = physics::CollidersNear(path, length, radius);
+    std::erase_if(near, [this](const Collider* collider) { return collider->object.IsUnder(object); });
+
+    Collider* obstacle = nullptr;
+    for (Collider* collider : near) {
+        if (collider->isTrigger || own->isTrigger || kinematic_) continue;
+        const auto block = physics::SweepToBlock(path, length, radius, *collider);
+        if (block && (!obstacle || block->travelled < length)) {
+            length = block->travelled;
+            obstacle = collider;
+        }
+    }
+    if (length > 0) object.Translate(direction * length);
+    if (obstacle) {
+        // Landing on something that the body never quite left is a new contact; resting on it is not.
+        if (std::abs(velocity.y) > 2 * std::abs(acceleration.y) * dt)
+            std::erase_if(touching_, [&](const Touch& touch) { return touch.collider == obstacle; });
+        velocity.y = 0;
+    }
+
+    // A trigger counts anywhere along the way, a solid where the body has come to be.
+    std::vector<Touch> touches;
+    for (Collider* collider : near) {
+        const float from = collider->isTrigger ? 0 : length;
+        if (const auto touch = physics::Sweep({path.At(from), direction}, length - from, radius, *collider))
+            touches.push_back({collider, touch->point, touch->normal, from + touch->travelled, touch->gap});
+    }
+    Report(*own, std::move(touches));
+}
+
+void RigidBody::Report(Collider& own, std::vector<Touch> touches) {
+    std::ranges::stable_sort(touches, {}, [](const Touch& touch) {
+        return std::pair{touch.travelled, touch.gap};
+    });
+    const std::vector<Touch> before = std::exchange(touching_, touches);
+    const auto holds = [](const std::vector<Touch>& list, const Touch& touch) {
+        return std::ranges::find(list, touch.collider, &Touch::collider) != list.end();
+    };
+
+    for (const Touch& touch : before)
+        if (touch.collider && !holds(touches, touch))
+            Announce(own, *touch.collider, touch.point, touch.normal, false);
+    // An earlier contact of this step may have switched a later one's collider off.
+    for (const Touch& touch : touches)
+        if (touch.collider->IsActiveAndEnabled() && !holds(before, touch))
+            Announce(own, *touch.collider, touch.point, touch.normal, true);
+}
+
+} // namespace engine
