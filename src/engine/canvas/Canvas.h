@@ -10,10 +10,20 @@ namespace engine {
 /// order. Disabling one hides its graphics and lets taps through, while its objects go on running.
 class Canvas final : public Component {
 public:
-    /// Higher canvases paint later and take taps first.
+    /// Higher canvases paint later and take taps first. Under another canvas, 0 keeps that one's order.
     int sortOrder = 0;
 
     explicit Canvas(int sortOrder = 0);
+
+    bool IsOutermost() const;
+    /// Gives an outermost canvas the screen's rectangle.
+    void FitToScreen();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { FitToScreen(); }
+
+    bool fitted_ = false;
 };
 
 /// Fades, and switches off taps for, everything under its object.
@@ -38,6 +48,8 @@ Vec2 ToScreen(Vec2 point);
 
 /// Brings every layout group up to date. The runtime does so as needed; call it to measure at once.
 void UpdateLayout();
+/// The runtime's step: follows the screen's shape, and arranges the groups in which something changed.
+void Refresh();
 void Paint(DrawList& list);
 
 } // namespace canvas

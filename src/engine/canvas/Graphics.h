@@ -46,7 +46,12 @@ public:
 
     /// The room that the text takes in its present rectangle.
     Vec2 PreferredSize() const;
+    /// The room that it takes unshrunk, wrapped at `width` if it wraps; 0 sets no limit.
+    Vec2 NaturalSize(float width = 0) const;
     void Paint(DrawList& list, Color tint) const override;
+
+private:
+    mutable TextLayout layout_;
 };
 
 /// Reworks what the graphic on the same object has just painted.
@@ -88,6 +93,12 @@ public:
 
     void Play();
     void Apply(DrawList& list, const std::function<void()>& paint) const override;
+
+private:
+    /// How far the sweep has come; outside 0..1 there is none.
+    float Progress() const;
+
+    std::optional<double> playedAt_;
 };
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Object.h"
+#include "engine/canvas/Graphics.h"
 
 namespace engine {
 
@@ -14,7 +14,8 @@ public:
     float flexibleWidth = 0, flexibleHeight = 0;
 };
 
-/// Places the active children of its object. Derive from it for a custom layout.
+/// Places the active children of its object. It does so again whenever they, their sizes or their texts
+/// change, and leaves them alone in between, so they can be animated. Derive from it for a custom layout.
 class LayoutGroup : public Component {
 public:
     /// Left, bottom, right, top.
@@ -23,14 +24,49 @@ public:
     Vec2 alignment{0.5f};
 
     virtual void Arrange() = 0;
+    /// Call this after changing a setting of a group that is already showing.
+    void MarkDirty() { dirty_ = true; }
+    /// Arranges the groups in which something changed, or all of them.
+    static void ArrangeAll(bool changedOnly);
 
 protected:
+    LayoutGroup();
+
+    /// The group's rectangle less its padding.
+    Rect InnerRect() const;
+    /// Resizes the group so that this much fits inside its padding along an axis.
+    void FitInnerLength(int axis, float length);
     std::vector<Object*> ArrangedChildren() const;
     /// Gives a child this rectangle of the group's own space.
     void Place(Object& child, Rect rect) const;
+
+private:
+    /// A child as it was when the group last arranged it.
+    struct Seen {
+        Ref<Object> child;
+        bool active;
+        Vec2 size;
+        std::size_t componentCount;
+        Ref<Text> text;
+        std::string words;
+        float textSize;
+        Ref<LayoutElement> element;
+        Vec4 wishes;
+        bool ignored;
+
+        explicit Seen(Object& object);
+        bool Matches(const Object& object) const;
+    };
+
+    bool HasChanged() const;
+    void Remember();
+
+    std::vector<Seen> seen_;
+    Vec2 seenSize_{0};
+    bool dirty_ = true;
 };
 
-/// A row from the left, or a column from the top.
+/// A row from the left, or a column from the top. Texts in a row that is too short give way.
 class StackLayout final : public LayoutGroup {
 public:
     enum class Axis { Horizontal, Vertical };

@@ -47,6 +47,10 @@ namespace pointer {
 /// The topmost graphic that catches the pointer at this pixel.
 Ref<Object> GraphicAt(Vec2 pixel);
 bool IsOverInterface();
+/// That graphic, or else the nearest collider there.
+Ref<Object> ObjectAt(Vec2 pixel);
+/// The object whose press handlers hear of a press on `hit`.
+Ref<Object> PressTarget(Ref<Object> hit);
 /// The runtime's step: turns this frame's input into calls.
 void Dispatch();
 
