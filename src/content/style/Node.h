@@ -27,6 +27,8 @@ public:
     T& Add(Args&&... args) const { return object_->Add<T>(std::forward<Args>(args)...); }
     /// A new, empty child.
     Node Child(std::string name) const;
+    /// The descendant at a path such as "Ribbon/Title"; an error if there is none.
+    Node Find(std::string_view path) const;
 
     Node Named(std::string name) const;
     Node Tagged(std::string tag) const;
@@ -41,8 +43,11 @@ public:
 
     /// The rest is for the canvas. An edge or corner keeps the rectangle that far inside its parent. The
     /// pivot stays in the middle, so that it scales about its centre; the order of calls does not matter.
+    /// A text put against the left or the right is also aligned that way.
     Node Size(float width, float height) const;
     Node Size(float side) const;
+    Node Width(float width) const;
+    Node Height(float height) const;
     Node Top(float margin, float x = 0) const;
     Node Bottom(float margin, float x = 0) const;
     Node Left(float margin, float y = 0) const;
@@ -58,10 +63,25 @@ public:
     Node Anchored(Vec2 anchor) const;
     Node Pivot(Vec2 pivot) const;
 
+    /// In a row or a column: takes this share of the spare room, or stays out of the arrangement.
+    Node Flexible(float share = 1) const;
+    Node Unarranged() const;
+
+    /// These two set the first text on or under the object.
+    Node Aligned(Align align) const;
+    Node Wrapped() const;
+
+    /// Colours the first graphic on or under the object, or else its first mesh.
     Node Tint(Color color) const;
+    /// Makes a bare object, or a picture, a plain button if it is none yet.
     Node OnClick(Action action) const;
 
 private:
+    Node Resize(int axis, float length) const;
+    Node Pin(int axis, float edge, float margin) const;
+    Node Shift(int axis, float offset) const;
+    Node Stretch(int axis, float lowMargin, float highMargin) const;
+
     Ref<Object> object_;
 };
 
