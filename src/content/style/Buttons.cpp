@@ -49,7 +49,8 @@ class GreyWhenOff final : public GraphicEffect {
         const std::size_t first = list.vertices.size();
         paint();
         if (object.Get<Selectable>()->interactable) return;
-        for (FlatVertex& vertex : std::span(list.vertices).subspan(first)) vertex.color = palette::kMuted.WithAlpha(vertex.color.a);
+        for (FlatVertex& vertex : std::span(list.vertices).subspan(first))
+            vertex.color = palette::kMuted.WithAlpha(vertex.color.a);
     }
 };
 
@@ -69,7 +70,8 @@ Node RaisedButton(Node body, std::string name) {
 }
 
 Node SwitchLook(Node control, bool on) {
-    const Node look = Pill(control, on ? palette::kGo : palette::kMuted).Named(on ? "On" : "Off").Size(190, 100);
+    const Node look =
+        Pill(control, on ? palette::kGo : palette::kMuted).Named(on ? "On" : "Off").Size(190, 100);
     const Node knob = Picture(look, "shapes/button_round").Named("Knob").Size(84).At(on ? 45 : -45, 0);
     Icon(knob, on ? "check" : "close", 44).At(0, 4).Tint(on ? palette::kGo : palette::kMuted);
     return look;
@@ -129,7 +131,8 @@ Node CoinButton(Node parent, std::string name, const Words& price) {
 }
 
 Node IconButton(Node parent, std::string name, std::string_view icon, Color color) {
-    const Node button = RaisedButton(Picture(parent, "shapes/button_round").Tint(color), std::move(name)).Size(132);
+    const Node button =
+        RaisedButton(Picture(parent, "shapes/button_round").Tint(color), std::move(name)).Size(132);
     Picture(button, "shapes/gloss_round").Named("Gloss").Fill();
     const Node sign = Icon(button, icon).Fill();
     sign->SetAnchors({0.21f, 0.25f}, {0.79f, 0.83f});
@@ -137,7 +140,10 @@ Node IconButton(Node parent, std::string name, std::string_view icon, Color colo
 }
 
 Node CloseButton(Node parent, std::string name) {
-    return IconButton(parent, std::move(name), "close", palette::kDanger).Size(kTouchSize).TopRight(-30, -34).Unarranged();
+    return IconButton(parent, std::move(name), "close", palette::kDanger)
+        .Size(kTouchSize)
+        .TopRight(-30, -34)
+        .Unarranged();
 }
 
 Node TextButton(Node parent, std::string name, const Words& words) {

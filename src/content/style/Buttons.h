@@ -24,7 +24,8 @@ Node CloseButton(Node parent, std::string name = "Close");
 /// Bare words, for the way out that is not the main action: outlined, or soft ink when on a panel.
 Node TextButton(Node parent, std::string name, const Words& words);
 
-/// A button with two looks, the children "On" and "Off". What a tap does, and which shows, is up to its owner.
+/// A button with two looks, the children "On" and "Off". What a tap does, and which shows, is up to its
+/// owner.
 Node SwitchButton(Node parent, std::string name, bool on = true);
 /// The same switch with a `Toggle` that flips it.
 Node Switch(Node parent, std::string name, bool on = true);

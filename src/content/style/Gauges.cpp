@@ -23,7 +23,8 @@ Node Bar(Node parent, float amount, Color color, Color track) {
 }
 
 Node Dial(Node parent, float diameter, float amount, Color color) {
-    const Node dial = Picture(parent, "shapes/ring").Named("Dial").Size(diameter).Tint(palette::kInk.WithAlpha(0.45f));
+    const Node dial =
+        Picture(parent, "shapes/ring").Named("Dial").Size(diameter).Tint(palette::kInk.WithAlpha(0.45f));
     MakeFill(Picture(dial, "shapes/ring").Fill().Tint(color), Image::Fill::Clockwise, amount);
     return dial;
 }
@@ -40,7 +41,10 @@ Node SliderBar(Node parent, std::string name, float value) {
     const Node control = Blocker(parent).Named(std::move(name)).Size(640, 120);
     Slider& slider = control.Add<Slider>();
     slider.fill = Bar(control, 0, palette::kVideo).Height(44).FillWidth(36).Find("Fill");
-    slider.handle = Picture(control.Child("Rail").Fill(46), "shapes/button_round").Named("Knob").Size(92).Tint(palette::kCoin);
+    slider.handle = Picture(control.Child("Rail").Fill(46), "shapes/button_round")
+                        .Named("Knob")
+                        .Size(92)
+                        .Tint(palette::kCoin);
     Picture(*slider.handle, "shapes/gloss_round").Fill();
     slider.SetValue(value, false);
     return control;

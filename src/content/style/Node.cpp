@@ -105,11 +105,13 @@ Node Node::Resize(int axis, float length) const {
 Node Node::Pin(int axis, float edge, float margin) const {
     Object& object = *object_;
     object.GetOrAdd<Pins>().along[axis] = {edge, margin};
-    if (Text* text = object.TryGet<Text>(); text && axis == kX) text->style.align = edge == kLowEdge ? Align::Left : Align::Right;
+    if (Text* text = object.TryGet<Text>(); text && axis == kX)
+        text->style.align = edge == kLowEdge ? Align::Left : Align::Right;
 
     const float size = object.SizeDelta()[axis], pivot = object.Pivot()[axis];
     if (!IsStretched(object, axis)) {
-        SetAxis(object, axis, edge, edge, size, (edge == kLowEdge ? margin : -margin) + size * (pivot - edge));
+        SetAxis(object, axis, edge, edge, size,
+                (edge == kLowEdge ? margin : -margin) + size * (pivot - edge));
         return *this;
     }
     const float lowMargin = object.AnchoredPosition()[axis] - size * pivot, highMargin = -size - lowMargin;
@@ -200,7 +202,8 @@ Node Node::Pivot(Vec2 pivot) const {
     const Vec2 shift = (pivot - object_->Pivot()) * object_->SizeDelta();
     object_->SetPivot(pivot);
     for (const int axis : {kX, kY})
-        if (IsStretched(*object_, axis) || PinOf(*object_, axis)) object_->SetAnchoredPosition(object_->AnchoredPosition() + With({}, axis, shift[axis]));
+        if (IsStretched(*object_, axis) || PinOf(*object_, axis))
+            object_->SetAnchoredPosition(object_->AnchoredPosition() + With({}, axis, shift[axis]));
     return *this;
 }
 
@@ -208,7 +211,8 @@ Node Node::Flexible(float share) const {
     auto& element = object_->GetOrAdd<LayoutElement>();
     element.flexibleWidth = share;
     const auto* stack = object_->Parent()->TryGet<StackLayout>();
-    if (stack && stack->axis == StackLayout::Axis::Vertical) std::swap(element.flexibleWidth, element.flexibleHeight);
+    if (stack && stack->axis == StackLayout::Axis::Vertical)
+        std::swap(element.flexibleWidth, element.flexibleHeight);
     return *this;
 }
 

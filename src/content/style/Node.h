@@ -18,13 +18,19 @@ public:
     operator Ref<Object>() const { return object_; }
     operator ObjectOf() const { return object_; }
     template <std::derived_from<Component> T>
-    operator Ref<T>() const { return Get<T>(); }
+    operator Ref<T>() const {
+        return Get<T>();
+    }
 
     /// The first T on or under the object; an error if there is none.
     template <class T>
-    T& Get() const { return *object_->GetInChildren<T>(); }
+    T& Get() const {
+        return *object_->GetInChildren<T>();
+    }
     template <class T, class... Args>
-    T& Add(Args&&... args) const { return object_->Add<T>(std::forward<Args>(args)...); }
+    T& Add(Args&&... args) const {
+        return object_->Add<T>(std::forward<Args>(args)...);
+    }
     /// A new, empty child.
     Node Child(std::string name) const;
     /// The descendant at a path such as "Ribbon/Title"; an error if there is none.

@@ -23,9 +23,11 @@ void Bubbles(Node backdrop) {
         Vec2 place;
         float diameter;
     };
-    static const Bubble kBubbles[] = {{{0.28f, 0.97f}, 170}, {{0.88f, 0.86f}, 120}, {{0.04f, 0.68f}, 150}, {{0.97f, 0.52f}, 190},
-                                      {{0.1f, 0.3f}, 90},    {{0.8f, 0.19f}, 110},  {{0.33f, 0.02f}, 200}};
-    for (const auto& [place, diameter] : kBubbles) Circle(backdrop, diameter, kWhite.WithAlpha(0.05f)).Anchored(place);
+    static const Bubble kBubbles[] = {{{0.28f, 0.97f}, 170}, {{0.88f, 0.86f}, 120}, {{0.04f, 0.68f}, 150},
+                                      {{0.97f, 0.52f}, 190}, {{0.1f, 0.3f}, 90},    {{0.8f, 0.19f}, 110},
+                                      {{0.33f, 0.02f}, 200}};
+    for (const auto& [place, diameter] : kBubbles)
+        Circle(backdrop, diameter, kWhite.WithAlpha(0.05f)).Anchored(place);
 }
 
 } // namespace
@@ -70,7 +72,8 @@ Node Glow(Node parent, float size, Color color) {
 }
 
 Node Panel(Node parent, float width, float height, const Words& title) {
-    const Node panel = CatchingTaps(Sliced(parent, "shapes/panel", palette::kPaper)).Named("Panel").Size(width, height);
+    const Node panel =
+        CatchingTaps(Sliced(parent, "shapes/panel", palette::kPaper)).Named("Panel").Size(width, height);
     if (!title.text.empty()) Ribbon(panel, title).Width(std::min(width - 120, 800.f)).Top(-76).Unarranged();
     return panel;
 }
