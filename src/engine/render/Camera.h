@@ -22,6 +22,8 @@ public:
     Clear clear = Clear::Sky;
     /// The gradient behind everything; clear colours leave a texture transparent there.
     Color skyTop = kBlack, skyBottom = kBlack;
+    /// How bright the soft discs that drift over the sky are.
+    float bokeh = 0.06f;
     /// Solids fade into the sky between these distances.
     float fogStart = kInfinity, fogEnd = kInfinity;
     /// Towards the light, in the camera's own space.
@@ -31,7 +33,8 @@ public:
     TexturePtr target;
     /// Draws its target only once, and again after each `Redraw`: for still pictures.
     bool drawsOnce = false;
-    void Redraw();
+    void Redraw() { ++revision_; }
+    int Revision() const { return revision_; }
 
     /// The active camera tagged "MainCamera".
     static Ref<Camera> Main();
@@ -42,6 +45,15 @@ public:
     /// The same with x and y in 0..1.
     Vec3 WorldToViewport(Vec3 point) const;
     Ray ScreenRay(Vec2 pixel) const;
+
+    /// From the world to clip space, for a picture of this size.
+    Mat4 ViewProjection(Vec2 pictureSize) const;
+
+private:
+    Vec2 PictureSize() const;
+    Vec2 HalfExtent(float depth, Vec2 pictureSize) const;
+
+    int revision_ = 0;
 };
 
 } // namespace engine

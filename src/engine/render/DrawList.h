@@ -31,8 +31,9 @@ struct DrawList {
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
 
-    /// `triangles` index `corners`.
-    void Add(const TexturePtr& texture, std::span<const FlatVertex> corners, std::span<const std::uint32_t> triangles);
+    /// `triangles` index `corners`. A null texture is plain white.
+    void Add(const TexturePtr& texture, std::span<const FlatVertex> corners,
+             std::span<const std::uint32_t> triangles);
     void AddQuad(const TexturePtr& texture, const Mat4& matrix, Rect rect, Rect uv, Color color);
     void AddSprite(const Sprite& sprite, const Mat4& matrix, Rect rect, Color color);
     void Clear();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -20,6 +21,8 @@ struct Vertex {
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    /// Filled in by `Share`.
+    Bounds bounds;
 
     Mesh Transformed(const Mat4& matrix) const;
     Mesh Moved(Vec3 offset) const;
@@ -55,8 +58,10 @@ Mesh Torus(float radius, float tubeRadius, int segments = 32);
 Mesh Lathe(std::span<const Vec2> profile, int segments = 32);
 /// A simple polygon in the xy plane, given thickness along z.
 Mesh Extrude(std::span<const Vec2> outline, float depth, float bevel = 0);
-/// A slice of a thick ring between two yaws, 0 being +z and 90 being +x.
-Mesh Sector(float innerRadius, float outerRadius, float height, float fromDegrees, float toDegrees, float bevel = 0);
+/// A slice of a thick ring between two yaws, 0 being +z and 90 being +x. Only the outer rim is
+/// bevelled, so that neighbouring slices join without a seam.
+Mesh Sector(float innerRadius, float outerRadius, float height, float fromDegrees, float toDegrees,
+            float bevel = 0);
 /// Letters of the game's font as a solid one unit high, facing -z.
 Mesh Lettering(std::string_view text, float depth);
 

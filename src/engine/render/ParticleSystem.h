@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Random.h"
 #include "engine/render/Renderers.h"
 
 namespace engine {
@@ -40,7 +41,8 @@ struct Emitter {
     AnimationCurve sizeOverLife{{0, 1}};
     Vec3 gravity{0};
     float drag = 0;
-    /// Particles stay behind when the object moves.
+    /// Particles stay behind when the object moves, and ignore its scale. Otherwise they move, turn and grow
+    /// with it.
     bool worldSpace = true;
     bool unscaled = false;
 };
@@ -63,12 +65,41 @@ public:
     void Stop();
     void Clear();
     void Emit(int count);
+    /// While it emits, and until the last particle of a run that was not stopped is gone.
     bool IsPlaying() const;
-    int ParticleCount() const;
+    int ParticleCount() const { return int(particles_.size()); }
 
     /// Adds the particles, facing along `right` and `up`.
     void Paint(DrawList& list, Vec3 right, Vec3 up, float alpha = 1) const;
     Bounds WorldBounds() const override;
+    void PaintFrom(const Viewpoint& viewpoint, DrawList& list) const override;
+
+private:
+    enum class State { Stopped, Emitting, Fading };
+
+    struct Particle {
+        Vec3 position, velocity;
+        Color color;
+        float age, lifetime, size, rotation, spin, flutter;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateUpdate() override;
+
+    void StartRun();
+    void AdvanceRun(float seconds);
+    void MoveParticles(float seconds);
+    Particle NewParticle();
+    Ray PickLaunch();
+    float Pick(Span span) { return random_.Range(span.min, span.max); }
+    Mat4 ParticleSpace() const;
+
+    std::vector<Particle> particles_;
+    RandomGenerator random_;
+    State state_ = State::Stopped;
+    float runTime_ = 0;
+    float owed_ = 0; // the fraction of a particle that the rate has earned
 };
 
 } // namespace engine

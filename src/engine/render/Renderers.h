@@ -7,6 +7,17 @@
 
 namespace engine {
 
+/// Where a camera stands and how it is turned.
+struct Viewpoint {
+    Vec3 position{0};
+    Quat rotation;
+    /// Pixels to a world unit, one unit in front of a perspective camera or anywhere for an orthographic one.
+    float pixelsPerUnit = 1;
+    bool perspective = true;
+
+    float DepthOf(Vec3 point) const { return glm::dot(point - position, rotation * kForward); }
+};
+
 /// Something that cameras draw while it is enabled.
 class Drawable : public Component {
 public:
@@ -14,6 +25,8 @@ public:
     int sortOrder = 0;
 
     virtual Bounds WorldBounds() const = 0;
+    /// Adds the blended triangles, in world space, that show this from there.
+    virtual void PaintFrom(const Viewpoint&, DrawList&) const {}
 
 protected:
     Drawable() { object.MarkContents(Contents::Drawables); }
@@ -33,6 +46,9 @@ public:
     /// Swaps a shared material for a copy of its own, once, and returns that.
     Material& OwnMaterial();
     Bounds WorldBounds() const override;
+
+private:
+    std::weak_ptr<Material> ownMaterial_;
 };
 
 /// A flat picture in the world, in its object's xy plane and seen from both sides.
@@ -45,6 +61,7 @@ public:
     MaterialPtr material;
 
     Bounds WorldBounds() const override;
+    void PaintFrom(const Viewpoint& viewpoint, DrawList& list) const override;
 };
 
 /// Text in the world, in its object's xy plane and read from -z.
@@ -57,6 +74,12 @@ public:
     bool facesCamera = false;
 
     Bounds WorldBounds() const override;
+    void PaintFrom(const Viewpoint& viewpoint, DrawList& list) const override;
+
+private:
+    const TextLayout& Layout() const;
+
+    mutable TextLayout layout_;
 };
 
 /// A ribbon that follows its object and faces the camera.
@@ -70,8 +93,20 @@ public:
     Color color;
     bool emitting = true;
 
-    void Clear();
+    void Clear() { points_.clear(); }
     Bounds WorldBounds() const override;
+    void PaintFrom(const Viewpoint& viewpoint, DrawList& list) const override;
+
+private:
+    struct Point {
+        Vec3 position;
+        double time;
+    };
+
+    void OnLateUpdate() override;
+    void OnDisable() override { Clear(); }
+
+    std::vector<Point> points_; // oldest first
 };
 
 } // namespace engine

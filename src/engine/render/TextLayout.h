@@ -34,8 +34,15 @@ public:
     void Set(const std::string& text, const TextStyle& style, Rect box);
     /// The room that the lines take.
     Vec2 Size() const;
+    /// The size of the letters, after any shrinking.
+    float FontSize() const;
+    int LineCount() const;
     /// `pixelsPerUnit` chooses how finely the glyphs are rasterised.
     void Paint(DrawList& list, const Mat4& matrix, Color color, float pixelsPerUnit) const;
+
+private:
+    struct Result;
+    std::shared_ptr<const Result> result_;
 };
 
 /// The text without its tags.

@@ -14,6 +14,12 @@ struct Bitmap {
     Int2 size{0};
     std::vector<std::uint8_t> pixels;
 
+    /// Transparent black.
+    static Bitmap Blank(Int2 size);
+    /// The four bytes of a pixel.
+    std::uint8_t* Pixel(int x, int y) { return &pixels[(std::size_t(y) * size.x + x) * 4]; }
+    const std::uint8_t* Pixel(int x, int y) const { return &pixels[(std::size_t(y) * size.x + x) * 4]; }
+    /// Clear outside the bitmap.
     Color At(int x, int y) const;
     /// False when the file could not be written.
     bool SavePng(const std::filesystem::path& file) const;
@@ -53,6 +59,9 @@ public:
 
 private:
     struct Data;
+    static Sprite Shared(std::string name, const std::filesystem::path& file);
+    const Data& Loaded() const;
+
     std::shared_ptr<Data> data_;
 };
 

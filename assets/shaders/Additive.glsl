@@ -1,0 +1,7 @@
+// Light that adds to whatever is behind it.
+@blend add
+@cull none
+@color _Color #FFFFFF
+@float _Alpha 1
+
+vec4 Shade() { return Picture() * Premultiplied(_Color) * _Alpha; }

@@ -1,0 +1,9 @@
+// What both stages of every shader can read. Directions and positions are in the world.
+precision highp float;
+
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec3 uLight; // towards the light
+uniform vec4 uFogPlane;
+uniform float uTime; // unscaled seconds
+uniform sampler2D _MainTex;

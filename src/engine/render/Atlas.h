@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// What the renderer makes a texture from. Patches are only ever added, so a renderer keeps up by uploading
+/// those that it has not seen.
+class Texture {
+public:
+    enum class Kind { Clamped, Repeating, AtlasPage, Target };
+
+    /// Premultiplied pixels, bottom row first, and where their bottom left corner goes.
+    struct Patch {
+        Int2 corner;
+        Bitmap bitmap;
+    };
+
+    Kind kind;
+    Int2 size;
+    std::vector<Patch> patches;
+};
+
+/// The pages that sprites and glyphs share.
+namespace atlas {
+
+/// Pictures are aligned and padded so that this many mip levels never mix two of them.
+inline constexpr int kLevels = 4;
+inline const Int2 kPageSize{2048, 1024};
+/// Every page is white here, so that untextured triangles can join any batch.
+inline const Vec2 kWhiteUv = Vec2{8} / Vec2(kPageSize);
+
+struct Region {
+    TexturePtr texture;
+    Rect uv{Vec2{0}, Vec2{1}};
+};
+
+/// A very large picture gets a texture of its own.
+Region Add(const Bitmap& picture);
+
+} // namespace atlas
+
+/// The next mip level of premultiplied pixels.
+Bitmap Halved(const Bitmap& bitmap);
+
+} // namespace engine
