@@ -2,6 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Pointer.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -65,7 +67,9 @@ void Runtime::Frame(float realSeconds, const std::function<void()>& draw) {
         scenes::ApplyRequests();
     }
 
+    pointer::Dispatch();
     running ? Simulate() : application::suspendedFrame.Raise(realSeconds);
+    canvas::Refresh();
     if (draw) draw();
     if (running) routines::Resume(Wait::Stage::EndOfFrame);
     FreeWhatEnded();

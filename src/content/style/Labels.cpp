@@ -2,6 +2,7 @@
 
 #include "content/style/Arrangement.h"
 #include "content/style/Surfaces.h"
+#include "framework/localization/Localization.h"
 
 namespace quarn {
 namespace {
@@ -24,6 +25,7 @@ Node Label(Node parent, const Words& words, float size) {
     text.text = words.text;
     text.color = palette::kInk;
     text.style = {.size = size, .minSize = size * kSmallest};
+    if (words.isKey) label.Add<LocalizedText>(words.text);
     return label;
 }
 

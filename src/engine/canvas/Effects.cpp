@@ -101,7 +101,7 @@ void Shine::Apply(DrawList& list, const std::function<void()>& paint) const {
 
     const Ruler along(vertices, object.Right() - object.Up() * kShineSlant);
     const float middle = Lerp(-reach, 1 + reach, progress);
-    list.material = resources::Shared("Canvas/Shine", [] { return Material::Create("silhouette"); });
+    list.material = resources::Shared("Canvas/Shine", [] { return Material::Create("Silhouette"); });
     for (const auto& [texture, triangle] : TrianglesFrom(list, firstIndex)) {
         for (const float side : {-1.f, 1.f}) {
             const auto fromMiddle = [&](const FlatVertex& vertex) {
