@@ -13,17 +13,24 @@ public:
         int drawCalls = 0, triangles = 0;
     };
 
+    /// Smooths the edges of solids with several samples to a pixel.
+    bool antialiases = true;
+
     Renderer();
     ~Renderer();
 
     /// Draws every camera and then `overlay`, whose coordinates span `overlaySize`, into `viewport` of the
     /// window, with dark bars round it.
     void DrawFrame(const DrawList& overlay, Vec2 overlaySize, Int2 windowSize, Rect viewport);
-    /// The same picture at any size, read back.
+    /// The same picture at any size, read back; empty, with an error logged, for a size that cannot be drawn.
     Bitmap Capture(const DrawList& overlay, Vec2 overlaySize, Int2 size);
     /// Waits until all drawing asked for is done, for timing it.
     void Finish();
     Stats LastFrame() const;
+
+private:
+    class Frames;
+    std::unique_ptr<Frames> frames_;
 };
 
 } // namespace engine

@@ -1,0 +1,132 @@
+#include "engine/render/Gpu.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
+
+#include <bit>
+
+namespace engine::gpu {
+namespace {
+
+/// Returns what the compiler has against the code; nothing when it compiles.
+std::string AttachStage(GLuint program, GLenum stage, const std::string& code) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = code.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    char complaint[1024] = "";
+    if (!compiled) glGetShaderInfoLog(shader, sizeof complaint, nullptr, complaint);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    return complaint;
+}
+
+/// 0 when the shader is broken.
+GLuint Link(const ShaderSource& source) {
+    if (source.fragment.empty()) return 0;
+    const GLuint program = glCreateProgram();
+    std::string complaints = AttachStage(program, GL_VERTEX_SHADER, source.vertex);
+    complaints += AttachStage(program, GL_FRAGMENT_SHADER, source.fragment);
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return program;
+
+    char complaint[1024] = "";
+    glGetProgramInfoLog(program, sizeof complaint, nullptr, complaint);
+    log::Error("{}: {}", source.File(), complaints.empty() ? complaint : complaints);
+    glDeleteProgram(program);
+    return 0;
+}
+
+template <class V>
+void PointSharedAttributes() {
+    PointAttribute(kPosition, 3, sizeof(V), offsetof(V, position));
+    PointAttribute(kUv, 2, sizeof(V), offsetof(V, uv));
+    PointAttribute(kColor, 4, sizeof(V), offsetof(V, color));
+}
+
+} // namespace
+
+void PointAttribute(GLuint attribute, int floats, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, GLsizei(stride),
+                          reinterpret_cast<void*>(offset));
+}
+
+Geometry::Geometry() {
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    PointSharedAttributes<FlatVertex>();
+}
+
+Geometry::Geometry(const Mesh& mesh) {
+    glBindVertexArray(layout);
+    Fill(GL_ARRAY_BUFFER, vertices, mesh.vertices, GL_STATIC_DRAW);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.indices, GL_STATIC_DRAW);
+    PointSharedAttributes<Vertex>();
+    PointAttribute(kNormal, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    for (GLuint attribute = kTint; attribute < kModel + 4; ++attribute) glVertexAttribDivisor(attribute, 1);
+}
+
+Image::Image(const Texture& texture) {
+    using Kind = Texture::Kind;
+    if (texture.kind == Kind::AtlasPage)
+        levels_ = atlas::kLevels;
+    else if (texture.kind != Kind::Target)
+        levels_ = std::bit_width(unsigned(std::max(texture.size.x, texture.size.y)));
+
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexStorage2D(GL_TEXTURE_2D, levels_, GL_RGBA8, texture.size.x, texture.size.y);
+    // Blending two mip levels doubles the cost of a pixel on a software rasteriser.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels_ > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, texture.kind == Kind::Repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (texture.kind == Kind::Target)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.size.x, texture.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        Bitmap::Blank(texture.size).pixels.data());
+}
+
+void Image::Bind(const Texture& texture) {
+    glBindTexture(GL_TEXTURE_2D, id_);
+    for (; patchesUploaded_ < texture.patches.size(); ++patchesUploaded_) {
+        auto [corner, bitmap] = texture.patches[patchesUploaded_];
+        for (int level = 0; level < levels_; ++level, corner /= 2, bitmap = Halved(bitmap))
+            glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA,
+                            GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    }
+}
+
+GLuint Image::AsFramebuffer() {
+    if (!framebuffer_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.emplace());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id_, 0);
+    }
+    return *framebuffer_;
+}
+
+Program::Program(const ShaderSource& source) : id_(Link(source)) {
+    if (!id_) return;
+    const auto locate = [&](const char* name) { return glGetUniformLocation(id_, name); };
+    viewProjection = locate("uViewProjection");
+    eye = locate("uEye");
+    light = locate("uLight");
+    fogPlane = locate("uFogPlane");
+    time = locate("uTime");
+    for (const auto& property : source.properties) properties.push_back(locate(property.name.c_str()));
+}
+
+Stage::Stage(Int2 size, int samples) : result(MakeRenderTexture(size)) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+} // namespace engine::gpu

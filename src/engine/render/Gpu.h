@@ -1,0 +1,128 @@
+#pragma once
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ShaderSource.h"
+
+#include <GLES3/gl3.h>
+
+#include <optional>
+#include <unordered_map>
+
+/// The OpenGL objects that stand for meshes, textures and shaders.
+namespace engine::gpu {
+
+/// As "common/Vertex.glsl" numbers them. The model matrix takes four.
+enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kTint, kModel };
+
+/// Owns one OpenGL object.
+template <auto& Create, auto& Delete>
+class Name {
+public:
+    Name() { Create(1, &id_); }
+    Name(const Name&) = delete;
+    ~Name() { Delete(1, &id_); }
+    operator GLuint() const { return id_; }
+
+private:
+    GLuint id_ = 0;
+};
+
+using Buffer = Name<glGenBuffers, glDeleteBuffers>;
+using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
+using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
+using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
+
+/// Feeds an attribute of floats from the bound buffer.
+void PointAttribute(GLuint attribute, int floats, std::size_t stride, std::size_t offset);
+
+template <class T>
+void Fill(GLenum target, GLuint buffer, const std::vector<T>& items, GLenum usage) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, GLsizeiptr(items.size() * sizeof(T)), items.data(), usage);
+}
+
+/// Vertices and their indices, ready to draw.
+struct Geometry {
+    VertexArray layout;
+    Buffer vertices, indices;
+
+    /// Laid out for flat vertices, and filled later.
+    Geometry();
+    explicit Geometry(const Mesh& mesh);
+};
+
+/// The pixels of a texture.
+class Image {
+public:
+    explicit Image(const Texture& texture);
+
+    /// Binds it to the active unit and uploads the patches that are new.
+    void Bind(const Texture& texture);
+    /// For drawing into it.
+    GLuint AsFramebuffer();
+
+private:
+    Name<glGenTextures, glDeleteTextures> id_;
+    std::optional<Framebuffer> framebuffer_;
+    int levels_ = 1;
+    std::size_t patchesUploaded_ = 0;
+};
+
+/// A compiled shader and where its uniforms are. One that does not compile logs why, and tests false.
+class Program {
+public:
+    GLint viewProjection = -1, eye = -1, light = -1, fogPlane = -1, time = -1;
+    /// In the order of the source's properties.
+    std::vector<GLint> properties;
+
+    explicit Program(const ShaderSource& source);
+    Program(const Program&) = delete;
+    ~Program() { glDeleteProgram(id_); }
+
+    explicit operator bool() const { return id_ != 0; }
+    void Use() const { glUseProgram(id_); }
+
+private:
+    GLuint id_ = 0;
+};
+
+/// Colour and depth for drawing a scene, and the texture that its samples are averaged into.
+struct Stage {
+    Framebuffer framebuffer;
+    Renderbuffer color, depth;
+    TexturePtr result;
+    int idleFrames = 0;
+
+    Stage(Int2 size, int samples);
+};
+
+/// Makes a `Resident` for each source when it is first asked for, and drops it once the source is freed.
+template <class Source, class Resident>
+class Cache {
+public:
+    template <class Shared>
+    Resident& operator[](const std::shared_ptr<Shared>& source) {
+        Entry& entry = entries_[source.get()];
+        // Also true when a new source has taken the address of a freed one.
+        if (entry.source.expired()) {
+            entry.resident.emplace(*source);
+            entry.source = source;
+        }
+        return *entry.resident;
+    }
+
+    void Sweep() {
+        std::erase_if(entries_, [](const auto& each) { return each.second.source.expired(); });
+    }
+
+private:
+    struct Entry {
+        std::weak_ptr<const Source> source;
+        std::optional<Resident> resident;
+    };
+
+    std::unordered_map<const Source*, Entry> entries_;
+};
+
+} // namespace engine::gpu

@@ -1,0 +1,178 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Painter.h"
+#include "engine/scene/Scenes.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSamples = 4;
+constexpr int kStageIdleFrames = 120;
+constexpr int kLargestCapture = 8192;
+constexpr Color kBarColor = Color::Hex(0x140F2B);
+
+using Cameras = std::vector<Ref<Camera>>;
+
+void ClearColor(Color color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+/// Top row first, and opaque.
+Bitmap ReadBack(const Surface& surface) {
+    Bitmap bitmap = Bitmap::Blank(surface.size);
+    surface.Bind();
+    glReadPixels(0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (int top = 0, bottom = bitmap.size.y - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(bitmap.Pixel(0, top), bitmap.Pixel(0, top + 1), bitmap.Pixel(0, bottom));
+    for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 255;
+    return bitmap;
+}
+
+} // namespace
+
+/// Puts a picture together. The cameras draw on a transparent, multisampled stage; the sky goes behind that
+/// and the overlay in front at one sample to a pixel, since neither has edges that need more.
+class Renderer::Frames {
+public:
+    Painter painter;
+
+    void Draw(const DrawList& overlay, Vec2 overlaySize, const Surface& screen, bool antialiases) {
+        painter.stats = {};
+        samples_ = antialiases ? kSamples : 0;
+        Cameras cameras = scenes::FindAll<Camera>();
+        std::erase_if(cameras, [](Ref<Camera> camera) { return !camera->IsActiveAndEnabled(); });
+        std::ranges::stable_sort(cameras, {}, [](Ref<Camera> camera) { return camera->order; });
+
+        DrawTextures(cameras);
+        DrawCameras(Aimed(cameras, nullptr), screen);
+        painter.Draw(overlay, overlaySize, screen);
+        Sweep();
+    }
+
+private:
+    /// A picture that a camera has drawn once and need not draw again.
+    struct Still {
+        Ref<Camera> camera;
+        std::weak_ptr<Texture> target;
+        int revision;
+
+        bool IsCurrent() const {
+            return camera && camera->Revision() == revision && camera->target == target.lock();
+        }
+    };
+
+    static Cameras Aimed(Cameras cameras, const TexturePtr& target) {
+        std::erase_if(cameras, [&](Ref<Camera> camera) { return camera->target != target; });
+        return cameras;
+    }
+
+    void DrawTextures(const Cameras& cameras) {
+        std::erase_if(stills_, [](const Still& still) { return !still.IsCurrent(); });
+        std::vector<TexturePtr> due;
+        for (Ref<Camera> camera : cameras) {
+            if (!camera->target) continue;
+            if (camera->drawsOnce) {
+                if (std::ranges::count(stills_, camera, &Still::camera) > 0) continue;
+                stills_.push_back({camera, camera->target, camera->Revision()});
+            }
+            if (std::ranges::count(due, camera->target) == 0) due.push_back(camera->target);
+        }
+        for (const TexturePtr& target : due) DrawCameras(Aimed(cameras, target), painter.SurfaceOf(target));
+    }
+
+    void DrawCameras(std::span<const Ref<Camera>> cameras, const Surface& surface) {
+        // A sky hides whatever was drawn before it.
+        Ref<Camera> skyCamera;
+        for (std::size_t i = cameras.size(); i-- > 0 && !skyCamera;) {
+            if (cameras[i]->clear != Camera::Clear::Sky) continue;
+            skyCamera = cameras[i];
+            cameras = cameras.subspan(i);
+        }
+        DrawOverSky(DrawScene(cameras, surface.size), skyCamera, surface);
+    }
+
+    /// Null when the cameras see nothing.
+    TexturePtr DrawScene(std::span<const Ref<Camera>> cameras, Int2 size) {
+        gpu::Stage* stage = nullptr;
+        for (Ref<Camera> camera : cameras) {
+            const View view(*camera, Vec2(size));
+            if (view.IsEmpty()) continue;
+            if (!stage) {
+                stage = &stages_.try_emplace({size.x, size.y, samples_}, size, samples_).first->second;
+                stage->idleFrames = 0;
+                Surface{stage->framebuffer, Int2{0}, size}.Bind();
+                ClearColor(kClear);
+            }
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            painter.Draw(view, *camera);
+        }
+        if (!stage) return nullptr;
+
+        painter.SurfaceOf(stage->result).Bind();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, stage->framebuffer);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        return stage->result;
+    }
+
+    void DrawOverSky(const TexturePtr& scene, Ref<Camera> camera, const Surface& surface) {
+        MaterialPtr& sky = scene ? sceneOverSky_ : emptySky_;
+        if (!sky) sky = Material::Create(scene ? "sky/BehindScene" : "sky/Empty");
+        sky->SetColor("_Top", camera ? camera->skyTop : kClear)
+            .SetColor("_Bottom", camera ? camera->skyBottom : kClear)
+            .SetFloat("_Bokeh", camera ? camera->bokeh : 0)
+            .SetFloat("_Aspect", float(surface.size.x) / surface.size.y);
+
+        const Rect whole{Vec2{0}, Vec2{1}};
+        DrawList list{.material = sky};
+        list.AddQuad(scene, Mat4{1}, whole, whole, kWhite);
+        painter.Draw(list, whole.Size(), surface);
+    }
+
+    void Sweep() {
+        for (auto& [key, stage] : stages_) ++stage.idleFrames;
+        std::erase_if(stages_, [](const auto& each) { return each.second.idleFrames > kStageIdleFrames; });
+        painter.Sweep();
+    }
+
+    int samples_ = 0;
+    std::map<std::array<int, 3>, gpu::Stage> stages_; // by width, height and samples
+    std::vector<Still> stills_;
+    MaterialPtr sceneOverSky_, emptySky_;
+};
+
+Renderer::Renderer() : frames_(std::make_unique<Frames>()) {}
+Renderer::~Renderer() = default;
+
+void Renderer::DrawFrame(const DrawList& overlay, Vec2 overlaySize, Int2 windowSize, Rect viewport) {
+    const Surface screen{0, Int2(glm::round(viewport.min)), Int2(glm::round(viewport.Size()))};
+    if (screen.size != windowSize) {
+        screen.Bind();
+        ClearColor(kBarColor);
+    }
+    if (screen.size.x > 0 && screen.size.y > 0) frames_->Draw(overlay, overlaySize, screen, antialiases);
+}
+
+Bitmap Renderer::Capture(const DrawList& overlay, Vec2 overlaySize, Int2 size) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > std::min(largest, kLargestCapture)) {
+        log::Error("Cannot capture a picture of {} x {} pixels", size.x, size.y);
+        return {};
+    }
+    const TexturePtr picture = MakeRenderTexture(size);
+    const Surface surface = frames_->painter.SurfaceOf(picture);
+    frames_->Draw(overlay, overlaySize, surface, antialiases);
+    return ReadBack(surface);
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+Renderer::Stats Renderer::LastFrame() const {
+    return frames_->painter.stats;
+}
+
+} // namespace engine
