@@ -1,11 +1,44 @@
 #include "sdk/Services.h"
 
+#include "engine/platform/Input.h"
+
 namespace sdk {
 namespace {
 
 Static<std::unique_ptr<Services>> installed;
+Static<Ref<TarnmossBehaviour>> behaviour;
 
 } // namespace
+
+void TarnmossBehaviour::OnCreate() {
+    if (*behaviour) {
+        object.Destroy();
+        return;
+    }
+    behaviour = this;
+    object.KeepAcrossScenes();
+}
+
+void TarnmossBehaviour::OnFirstFrame() {
+    Tarnmoss().FinishInit();
+}
+
+void TarnmossBehaviour::OnUpdate() {
+    if (input::KeyPressed(Key::F1)) Tarnmoss().ShowDebugger();
+}
+
+void DurationTimer::Start() {
+    start_ = time::Unscaled();
+    stop_.reset();
+}
+
+void DurationTimer::Stop() {
+    if (!stop_) stop_ = time::Unscaled();
+}
+
+int DurationTimer::Duration() const {
+    return start_ ? Saturate(stop_.value_or(time::Unscaled()) - *start_) : 0;
+}
 
 Services& Tarnmoss() {
     if (!*installed) throw std::logic_error("the publisher's services are not installed");

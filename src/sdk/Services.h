@@ -31,7 +31,24 @@ struct RecordField {
 
 /// The scene object whose presence means that the services are running. It survives scene loads (a second
 /// one destroys itself) and reports the end of their initialisation at its first frame.
-class TarnmossBehaviour final : public Component {};
+class TarnmossBehaviour final : public Component {
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnUpdate() override;
+};
+
+/// Measures how long something took, for analytics. It ignores the time scale.
+class DurationTimer {
+public:
+    /// Starts over from zero.
+    void Start();
+    void Stop();
+    /// In whole seconds.
+    int Duration() const;
+
+private:
+    std::optional<double> start_, stop_;
+};
 
 /// Asks the player for a rating once enough games have been played.
 class AppRater final : public Component {
@@ -48,10 +65,13 @@ public:
     virtual int GetHardCurrency() = 0;
 };
 
+/// Advertisements, analytics, remote records and the publisher's own screens.
 class Services {
 public:
     virtual ~Services() = default;
 
+    /// For `TarnmossBehaviour`; only the first call counts.
+    virtual void FinishInit() = 0;
     /// Raised once a launch.
     Event<> initFinished;
     Event<bool> rewardedVideoLoaded;
@@ -71,6 +91,8 @@ public:
     virtual void HideBanner() = 0;
     virtual void ShowCrossPromo() = 0;
     virtual void HideCrossPromo() = 0;
+    virtual bool IsBannerShown() const = 0;
+    virtual bool IsCrossPromoShown() const = 0;
     virtual bool AreNativeAdsEnabled() const = 0;
     virtual bool IsMrecAvailable() const = 0;
 
@@ -86,7 +108,13 @@ public:
 
     /// The debugger panel, which F1 also opens, and the buttons that it lists while their owners live.
     virtual void ShowDebugger() = 0;
+    virtual void CloseDebugger() = 0;
     virtual void AddDebugButton(std::string label, Action action) = 0;
+    /// The panel's scrolling column, which outlives scenes. It takes any object that has a height as a row.
+    virtual Object& DebuggerRows() = 0;
+    /// Raised with false when the panel opens and with true when it closes.
+    Event<bool> debuggerHiddenChanged;
+    virtual void ShowCohortDebugMenu() = 0;
 
     /// Where to ask for the player's country; empty asks nobody.
     virtual std::string CountryUrl() const = 0;

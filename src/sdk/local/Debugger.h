@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/canvas/Graphics.h"
+
+namespace sdk {
+
+using namespace engine;
+
+/// The developers' panel: a few facts about the services, over a column of rows that the game fills.
+class Debugger final : public Component {
+public:
+    Ref<Object> rows;
+    Event<bool> hiddenChanged;
+
+    /// It starts closed.
+    static Ref<Debugger> Create();
+
+    void Open(std::string facts);
+    void Close();
+    void AddButton(std::string label, Action action);
+
+private:
+    void Build();
+    void OnUpdate() override;
+
+    Ref<Text> facts_;
+    /// Each button with the owner of its action.
+    std::vector<std::pair<Ref<Object>, Owner>> buttons_;
+};
+
+} // namespace sdk
