@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include "app/BuildFacts.h"
+
 EngineTest::EngineTest() {
     log::Forget();
     Launch();
@@ -17,7 +19,7 @@ EngineTest::~EngineTest() {
 
 RuntimeSettings EngineTest::DefaultSettings() {
     using namespace std::chrono;
-    return {.assetFolders = {SOURCE_DIR "/assets"}, .calendarStart = local_days{2027y / January / 5} + 10h};
+    return {.assetFolders = quarn::AssetFolders(), .calendarStart = local_days{2027y / January / 5} + 10h};
 }
 
 void EngineTest::Launch(const RuntimeSettings& settings) {

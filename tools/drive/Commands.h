@@ -1,0 +1,37 @@
+#pragma once
+
+#include "drive/Driver.h"
+#include "engine/canvas/Inspect.h"
+#include "engine/platform/PreferenceStore.h"
+
+namespace quarn::drive {
+
+/// What a command adds to its answer.
+using Reply = Json::Members;
+
+/// A command reads all of its words before it acts, and raises `Failure` when it cannot.
+struct Command {
+    std::string_view name, arguments;
+    Reply (*run)(Driver&, Words&);
+};
+
+/// Null for an unknown name.
+const Command* FindCommand(std::string_view name);
+
+Reply Until(Driver& driver, Words& words);
+Reply Expect(Driver& driver, Words& words);
+Reply State(Driver& driver, Words& words);
+Reply Monkey(Driver& driver, Words& words);
+Reply Shot(Driver& driver, Words& words);
+Reply Profile(Driver& driver, Words& words);
+
+/// A preference written as JSON. True and false are 1 and 0, and an object or array is its text.
+prefs::Value ParsePreference(const std::string& json);
+/// The frontmost button that would take a tap and has this name, or else this text.
+std::optional<canvas::Tappable> FindButton(std::string_view name);
+
+inline bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+} // namespace quarn::drive
