@@ -4,10 +4,14 @@
 #include "engine/anim/Tween.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Pointer.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Web.h"
 #include "engine/scene/Lifecycle.h"
 
 namespace engine {
@@ -48,6 +52,7 @@ Runtime::Runtime(const RuntimeSettings& settings) {
     assets::SetFolders(settings.assetFolders);
     random::Generator() = RandomGenerator(settings.seed);
     clock::StartCalendar(settings.calendarStart);
+    prefs::Open(device->dataFolder);
 }
 
 Runtime::~Runtime() {
@@ -56,15 +61,19 @@ Runtime::~Runtime() {
     FreeWhatEnded();
     // Fulfilled guarantees may have asked for the persistent owner again.
     scenes::EndAll();
+    prefs::Close();
     StaticSlot::ResetAll();
 }
 
 void Runtime::Frame(float realSeconds, const std::function<void()>& draw) {
     clock::AdvanceCalendar(realSeconds);
+    input::BeginFrame();
+    audio::Advance(realSeconds);
     const bool running = !application::IsSuspended();
     if (running) {
         clock::BeginFrame(realSeconds);
         scenes::ApplyRequests();
+        web::Poll();
     }
 
     pointer::Dispatch();
@@ -73,10 +82,15 @@ void Runtime::Frame(float realSeconds, const std::function<void()>& draw) {
     if (draw) draw();
     if (running) routines::Resume(Wait::Stage::EndOfFrame);
     FreeWhatEnded();
+    prefs::Commit();
 }
 
 void Runtime::SetFocus(bool hasFocus) {
     Lifecycle::NotifyFocus(hasFocus);
+    if (hasFocus) return;
+    input::feed::CancelTouches();
+    prefs::Commit();
+    prefs::Checkpoint();
 }
 
 int application::TargetFrameRate() {
