@@ -19,14 +19,16 @@ engine::Int2 ParseSize(const std::string& text) {
     char extra = 0;
     const bool isWellFormed = std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &extra) == 2;
     if (!isWellFormed || std::min(size.x, size.y) < kSmallestSide || std::max(size.x, size.y) > kLargestSide)
-        throw UsageError(fmt::format("--size wants WxH, each from {} to {}, not \"{}\"", kSmallestSide, kLargestSide, text));
+        throw UsageError(fmt::format("--size wants WxH, each from {} to {}, not \"{}\"", kSmallestSide,
+                                     kLargestSide, text));
     return size;
 }
 
 std::uint64_t ParseSeed(const std::string& text) {
     std::uint64_t seed = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    if (error != std::errc() || *end) throw UsageError(fmt::format("--seed wants a whole number from 0, not \"{}\"", text));
+    if (error != std::errc() || *end)
+        throw UsageError(fmt::format("--seed wants a whole number from 0, not \"{}\"", text));
     return seed;
 }
 
@@ -34,7 +36,8 @@ engine::LocalTime ParseMoment(const std::string& text) {
     using namespace std::chrono;
     unsigned y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     char extra = 0;
-    const int count = std::sscanf(text.c_str(), "%4u-%2u-%2uT%2u:%2u:%2u%c", &y, &mo, &d, &h, &mi, &s, &extra);
+    const int count =
+        std::sscanf(text.c_str(), "%4u-%2u-%2uT%2u:%2u:%2u%c", &y, &mo, &d, &h, &mi, &s, &extra);
     const year_month_day date{year(int(y)), month(mo), day(d)};
     if (count != 6 || !date.ok() || h > 23 || mi > 59 || s > 59)
         throw UsageError(fmt::format("--now wants a moment such as 2027-01-05T10:00:00, not \"{}\"", text));
@@ -48,11 +51,13 @@ void Describe(CLI::App& parser, Options& options, Options::Audience audience) {
     };
     add("--data-dir", "DIR", "Where progress is kept", [&](Text text) { options.dataFolder = text; });
     add("--config", "FILE", "Features and tuning, as JSON", [&](Text text) { options.configFile = text; });
-    add("--size", "WxH", "The screen in pixels, such as 540x960", [&](Text text) { options.size = ParseSize(text); });
+    add("--size", "WxH", "The screen in pixels, such as 540x960",
+        [&](Text text) { options.size = ParseSize(text); });
     add("--lang", "CODE", "The language, such as en or fr", [&](Text text) { options.language = text; });
     parser.add_flag("--fullscreen", options.fullscreen, "Fill the display (F11 switches)");
     if (audience == Options::Audience::Driver) {
-        add("--seed", "N", "The same seed and commands give the same run", [&](Text text) { options.seed = ParseSeed(text); });
+        add("--seed", "N", "The same seed and commands give the same run",
+            [&](Text text) { options.seed = ParseSeed(text); });
         add("--now", "MOMENT", "The date at the start, such as 2027-01-05T10:00:00",
             [&](Text text) { options.now = ParseMoment(text); });
     }
@@ -62,10 +67,11 @@ void Describe(CLI::App& parser, Options& options, Options::Audience audience) {
 } // namespace
 
 Options Options::Parse(std::vector<std::string> arguments, Audience audience, const std::string& program) {
-    CLI::App parser(audience == Audience::Player
-                        ? "Turn the tower and drop the ball through the gaps."
-                        : "Plays without a display: a command a line in, a JSON line out. The command `help` lists them.",
-                    program);
+    CLI::App parser(
+        audience == Audience::Player
+            ? "Turn the tower and drop the ball through the gaps."
+            : "Plays without a display: a command a line in, a JSON line out. The command `help` lists them.",
+        program);
     Options options;
     Describe(parser, options, audience);
     try {
@@ -81,7 +87,8 @@ Options Options::Parse(std::vector<std::string> arguments, Audience audience, co
     return options;
 }
 
-int RunProgram(int argc, char** argv, Options::Audience audience, const std::function<int(const Options&)>& run) {
+int RunProgram(int argc, char** argv, Options::Audience audience,
+               const std::function<int(const Options&)>& run) {
     const std::string program = std::filesystem::path(argv[0]).filename();
     const auto complain = [&](const std::exception& error, int exitCode) {
         fmt::print(stderr, "{}: {}\n", program, error.what());

@@ -26,7 +26,8 @@ struct Options {
     std::string answer;
 
     /// Raises `UsageError`. The arguments are those after the program's name.
-    static Options Parse(std::vector<std::string> arguments, Audience audience, const std::string& program = "quarn");
+    static Options Parse(std::vector<std::string> arguments, Audience audience,
+                         const std::string& program = "quarn");
 };
 
 struct UsageError : std::runtime_error {
@@ -35,6 +36,7 @@ struct UsageError : std::runtime_error {
 
 /// The frame of a `main`. A bad option or configuration gives one line and exit code 2, and anything else
 /// that stops the program gives one line and 1.
-int RunProgram(int argc, char** argv, Options::Audience audience, const std::function<int(const Options&)>& run);
+int RunProgram(int argc, char** argv, Options::Audience audience,
+               const std::function<int(const Options&)>& run);
 
 } // namespace quarn

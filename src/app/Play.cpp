@@ -18,7 +18,8 @@ LaunchSettings SettingsForPlayer(const Options& options, Opening opening) {
 
     DeviceFacts& facts = settings.runtime.device;
     if (facts.dataFolder.empty()) facts.dataFolder = UserDataFolder("quarn");
-    if (facts.dataFolder.empty()) log::Error("There is no folder to save progress in; name one with --data-dir.");
+    if (facts.dataFolder.empty())
+        log::Error("There is no folder to save progress in; name one with --data-dir.");
     if (options.language.empty()) facts.language = SystemLanguage();
     return settings;
 }
@@ -43,13 +44,15 @@ int Play(const Options& options, Opening opening) {
     // first, so that progress is saved before anything else can go wrong.
     std::optional<Display> display;
     Launch launch(SettingsForPlayer(options, std::move(opening)));
-    display.emplace(WindowSettings{"Quarn", options.size, options.fullscreen ? Mode::Fullscreen : Mode::Windowed});
+    display.emplace(
+        WindowSettings{"Quarn", options.size, options.fullscreen ? Mode::Fullscreen : Mode::Windowed});
     device->screenSize = Int2(display->window.Viewport().Size());
     audio::OpenSpeaker();
     launch.Open();
 
     RunFrame(launch.GetRuntime(), *display, time::kFixedStep);
-    log::Info("First frame after {:.3f} s", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    log::Info("First frame after {:.3f} s",
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     display->window.OpenPeripherals();
 
     for (FramePacer pacer; !application::IsQuitRequested();)

@@ -5,7 +5,8 @@
 namespace quarn {
 
 void RegisterContent() {
-    scenes::Register("Preload", [](Object& scene) { scene.AddChild("Tarnmoss").Add<sdk::TarnmossBehaviour>(); });
+    scenes::Register("Preload",
+                     [](Object& scene) { scene.AddChild("Tarnmoss").Add<sdk::TarnmossBehaviour>(); });
 }
 
 } // namespace quarn

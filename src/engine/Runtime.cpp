@@ -2,9 +2,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
+#include "engine/audio/Audio.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Pointer.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"

@@ -16,11 +16,12 @@ protected:
     };
 
     Outcome Shell(const std::string& command) const {
-        const int status = std::system(
-            fmt::format("cd '{}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && "
-                        "export PATH='{}':$PATH XDG_RUNTIME_DIR=$PWD XDG_DATA_HOME=$PWD && ({}) </dev/null >out 2>err",
-                        folder.Path().string(), PROGRAM_DIR, command)
-                .c_str());
+        const int status =
+            std::system(fmt::format("cd '{}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && "
+                                    "export PATH='{}':$PATH XDG_RUNTIME_DIR=$PWD XDG_DATA_HOME=$PWD && ({}) "
+                                    "</dev/null >out 2>err",
+                                    folder.Path().string(), PROGRAM_DIR, command)
+                            .c_str());
         return {WEXITSTATUS(status), ReadFile(folder.Path() / "out"), ReadFile(folder.Path() / "err")};
     }
 
@@ -57,16 +58,19 @@ TEST_F(ProgramTest, WhatCannotStartSaysWhyInOneLine) {
 
 TEST_F(ProgramTest, TheDriverAnswersEveryCommandAndFailsAtTheEnd) {
     EXPECT_EQ(Shell("echo 'set note 7' | drive --data-dir data").exitCode, 0);
-    const Outcome outcome = Shell("printf '# a comment\\ndance\\nexpect pref note 7\\n' | drive --data-dir data");
+    const Outcome outcome =
+        Shell("printf '# a comment\\ndance\\nexpect pref note 7\\n' | drive --data-dir data");
     EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_THAT(outcome.output, testing::MatchesRegex("\\{\"ok\": false, [^\n]*dance[^\n]*\n\\{\"ok\": true}\n"));
+    EXPECT_THAT(outcome.output,
+                testing::MatchesRegex("\\{\"ok\": false, [^\n]*dance[^\n]*\n\\{\"ok\": true}\n"));
 }
 
 TEST_F(ProgramTest, TerminationEndsTheGameCleanly) {
     WriteFile(folder.Path() / "offline.json", R"({"countryUrl": ""})");
-    const Outcome outcome = Shell("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null quarn --config offline.json & "
-                                  "until grep -qs 'First frame' quarn/quarn.log || ! kill -0 $!; do sleep 0.05; done; "
-                                  "kill -TERM $! && wait $!");
+    const Outcome outcome =
+        Shell("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null quarn --config offline.json & "
+              "until grep -qs 'First frame' quarn/quarn.log || ! kill -0 $!; do sleep 0.05; done; "
+              "kill -TERM $! && wait $!");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "quarn/prefs.db"));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "quarn/prefs.db-wal"));

@@ -13,14 +13,16 @@ const fs::path kScriptFolder = SOURCE_DIR "/tests/play";
 std::vector<std::string> Scripts() {
     std::vector<std::string> scripts;
     for (const auto& entry : fs::recursive_directory_iterator(kScriptFolder))
-        if (entry.path().extension() == ".play") scripts.push_back(entry.path().lexically_relative(kScriptFolder));
+        if (entry.path().extension() == ".play")
+            scripts.push_back(entry.path().lexically_relative(kScriptFolder));
     std::ranges::sort(scripts);
     return scripts;
 }
 
 std::string TestName(const testing::TestParamInfo<std::string>& script) {
     std::string name = fs::path(script.param).replace_extension();
-    std::ranges::replace_if(name, [](unsigned char letter) { return !std::isalnum(letter); }, '_');
+    std::ranges::replace_if(
+        name, [](unsigned char letter) { return !std::isalnum(letter); }, '_');
     return name;
 }
 
@@ -47,7 +49,8 @@ TEST_P(Script, Plays) {
     int number = 1;
     for (std::string line; std::getline(lines, line); ++number) {
         const auto answer = driver.Execute(line);
-        ASSERT_TRUE(!answer || answer->ok) << file.string() << ":" << number << ": " << line << "\n" << answer->json;
+        ASSERT_TRUE(!answer || answer->ok) << file.string() << ":" << number << ": " << line << "\n"
+                                           << answer->json;
     }
     driver.Quit();
     EXPECT_THAT(driver.UnexpectedErrors(), testing::IsEmpty());

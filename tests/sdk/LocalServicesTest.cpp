@@ -35,7 +35,8 @@ protected:
     }
 
     void ShowVideo() {
-        Tarnmoss().ShowRewardedVideo({PersistentOwner(), [this](bool watched) { results.push_back(watched); }}, "Shop");
+        Tarnmoss().ShowRewardedVideo(
+            {PersistentOwner(), [this](bool watched) { results.push_back(watched); }}, "Shop");
     }
 
     TemporaryFolder folder;
@@ -50,15 +51,17 @@ TEST_F(LocalServicesTest, WhatIsWrongInAConfigurationIsNamedAndKeepsItsDefault) 
     int count = 8;
     float seconds = 0;
     std::vector<int> list;
-    const sdk::RecordField fields[] = {{"On", &on}, {"Count", &count}, {"Seconds", &seconds}, {"List", &list}};
+    const sdk::RecordField fields[] = {
+        {"On", &on}, {"Count", &count}, {"Seconds", &seconds}, {"List", &list}};
     Tarnmoss().initFinished.Add(PersistentOwner(), [&] { Tarnmoss().FetchRecord("Tuning", fields); });
     Step();
 
     EXPECT_EQ(std::tuple(on, count, seconds, list), std::tuple(false, 8, 2.f, std::vector{4, 5}));
     EXPECT_TRUE(Tarnmoss().IsRewardedVideoAvailable() && Tarnmoss().IsInterstitialAvailable());
     EXPECT_THAT(log::Recent(log::Level::Warning),
-                ElementsAre(HasSubstr("colour"), HasSubstr("cohort"), HasSubstr("rewarded"), HasSubstr("Flat"),
-                            HasSubstr("On"), HasSubstr("Count"), HasSubstr("Typo"), HasSubstr("Stray")));
+                ElementsAre(HasSubstr("colour"), HasSubstr("cohort"), HasSubstr("rewarded"),
+                            HasSubstr("Flat"), HasSubstr("On"), HasSubstr("Count"), HasSubstr("Typo"),
+                            HasSubstr("Stray")));
 }
 
 TEST_F(LocalServicesTest, AVideoStopsTheClocksAndPaysOnlyWhenWatchedToItsEnd) {
@@ -109,8 +112,9 @@ TEST_F(LocalServicesTest, TheJournalHasALineForEachCallAndRotates) {
     const auto journal = folder.Path() / "events.jsonl";
     Tarnmoss().OnGameFinished(true, 12, "3", {{"Completion", 0.5}});
     Tarnmoss().TrackCustomEvent({.name = "Say \"hi\"", .properties = {{"a", 1}}, .context = {{"b", "two"}}});
-    EXPECT_EQ(ReadFile(journal),
-              R"({"kind": "game_finished", "name": "3", "properties": {"Completion": 0.5, "score": 12, "won": true}}
+    EXPECT_EQ(
+        ReadFile(journal),
+        R"({"kind": "game_finished", "name": "3", "properties": {"Completion": 0.5, "score": 12, "won": true}}
 {"kind": "event", "name": "Say \"hi\"", "properties": {"a": 1, "b": "two"}}
 )");
 

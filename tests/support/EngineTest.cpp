@@ -44,5 +44,6 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, float limitSec
 }
 
 int EngineTest::CountLogged(log::Level level, std::string_view text) {
-    return int(std::ranges::count_if(log::Recent(level), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    return int(std::ranges::count_if(
+        log::Recent(level), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
 }

@@ -15,15 +15,17 @@ void BuildCounter(Object& scene) {
     Object& root = scene.AddChild("Canvas");
     root.Add<Canvas>();
     prefs::SetInt("tapsAtLaunch", prefs::GetInt("taps"));
-    TextButton(root, "Count", "One more", {{0, 300}, {400, 150}}, kGreen, {root, [] {
-                   prefs::SetInt("taps", prefs::GetInt("taps") + 1);
-                   Tarnmoss().TrackCustomEvent({.name = "Counted"});
-                   if (prefs::Has("faulty")) log::Error("the counter broke");
-               }});
+    TextButton(root, "Count", "One more", {{0, 300}, {400, 150}}, kGreen,
+               {root, [] {
+                    prefs::SetInt("taps", prefs::GetInt("taps") + 1);
+                    Tarnmoss().TrackCustomEvent({.name = "Counted"});
+                    if (prefs::Has("faulty")) log::Error("the counter broke");
+                }});
     TextButton(root, "Locked", "No", {{}, {400, 150}}, kRed, {}).Get<Button>()->interactable = false;
     TextButton(root, "Leave", "Bye", {{0, -300}, {400, 150}}, kRed, {root, [&root] {
-                   if (prefs::Has("mayLeave")) root.Destroy();
-               }});
+                                                                         if (prefs::Has("mayLeave"))
+                                                                             root.Destroy();
+                                                                     }});
 }
 
 class DriverTest : public testing::Test {
@@ -56,11 +58,26 @@ TEST_F(DriverTest, PlaysByPointerAndKeepsItsDataOverARelaunch) {
 }
 
 TEST_F(DriverTest, WhatDoesNotHoldOrMakesNoSenseFails) {
-    for (const char* line :
-         {"tap Locked", "tap Missing", "tap", "wait -1", "wait nan", "wait 1 2", "key Meta", "set taps {",
-          "set taps 1e999", "drag 0 0 1e30 0 1", "type \"open", "until scene Moon 1", "until weather fine",
-          "expect pref tapsAtLaunch > 0", "expect pref tapsAtLaunch \"0\"", "expect pref missing != 1",
-          "expect no text Bye", "expect sound win", "expect event Counted", "expect error anything"})
+    for (const char* line : {"tap Locked",
+                             "tap Missing",
+                             "tap",
+                             "wait -1",
+                             "wait nan",
+                             "wait 1 2",
+                             "key Meta",
+                             "set taps {",
+                             "set taps 1e999",
+                             "drag 0 0 1e30 0 1",
+                             "type \"open",
+                             "until scene Moon 1",
+                             "until weather fine",
+                             "expect pref tapsAtLaunch > 0",
+                             "expect pref tapsAtLaunch \"0\"",
+                             "expect pref missing != 1",
+                             "expect no text Bye",
+                             "expect sound win",
+                             "expect event Counted",
+                             "expect error anything"})
         EXPECT_NE(ErrorOf(line), "none") << line;
 
     Tarnmoss().ShowPrivacySettings();

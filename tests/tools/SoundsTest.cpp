@@ -16,11 +16,13 @@ TEST_F(SoundsTest, EveryRecipeIsAudibleAndNeitherClipsNorClicks) {
         if (!name.ends_with(".json")) continue;
         ++recipes;
         const std::vector<float> samples = Make(assets::Read(name));
-        EXPECT_TRUE(std::ranges::all_of(samples, [](float sample) { return std::abs(sample) <= 0.9f; })) << name;
+        EXPECT_TRUE(std::ranges::all_of(samples, [](float sample) { return std::abs(sample) <= 0.9f; }))
+            << name;
         EXPECT_GT(std::ranges::max(samples), 0.02f) << name;
         EXPECT_EQ(samples.front(), 0) << name;
         EXPECT_EQ(samples.back(), 0) << name;
-        audio::Play(std::filesystem::path(name).stem().string()); // logs an error unless the build has made it
+        audio::Play(
+            std::filesystem::path(name).stem().string()); // logs an error unless the build has made it
     }
     EXPECT_GT(recipes, 0);
 }
@@ -35,7 +37,8 @@ TEST_F(SoundsTest, NotesAreInTune) {
 }
 
 TEST_F(SoundsTest, ABrokenRecipeNamesItsField) {
-    for (const std::string field : {R"("decai": 1)", R"("decay": -1)", R"("wave": "kazoo")", R"("notes": [])"})
+    for (const std::string field :
+         {R"("decai": 1)", R"("decay": -1)", R"("wave": "kazoo")", R"("notes": [])"})
         EXPECT_THAT([&] { Make(R"({"layers": [{)" + field + "}]}"); },
                     testing::ThrowsMessage<AssetError>(testing::HasSubstr(field.substr(1, 4))));
 }

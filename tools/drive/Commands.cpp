@@ -6,8 +6,8 @@ namespace {
 Key ParseKey(std::string name) {
     static const std::map<std::string, Key> kNamed{
         {"BACKSPACE", Key::Backspace}, {"ENTER", Key::Enter}, {"RETURN", Key::Enter}, {"ESCAPE", Key::Escape},
-        {"SPACE", Key::Space}, {"LEFT", Key::Left}, {"RIGHT", Key::Right}, {"UP", Key::Up}, {"DOWN", Key::Down},
-        {"F1", Key::F1}};
+        {"SPACE", Key::Space},         {"LEFT", Key::Left},   {"RIGHT", Key::Right},  {"UP", Key::Up},
+        {"DOWN", Key::Down},           {"F1", Key::F1}};
     for (char& letter : name) letter = char(std::toupper(static_cast<unsigned char>(letter)));
     if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) return Key{name[0]};
     if (kNamed.contains(name)) return kNamed.at(name);
@@ -32,9 +32,12 @@ Reply Set(Driver&, Words& words) {
         return {};
     }
     const prefs::Value value = ParsePreference(json);
-    if (const int* integer = std::get_if<int>(&value)) prefs::SetInt(key, *integer);
-    else if (const float* real = std::get_if<float>(&value)) prefs::SetFloat(key, *real);
-    else prefs::SetString(key, std::get<std::string>(value));
+    if (const int* integer = std::get_if<int>(&value))
+        prefs::SetInt(key, *integer);
+    else if (const float* real = std::get_if<float>(&value))
+        prefs::SetFloat(key, *real);
+    else
+        prefs::SetString(key, std::get<std::string>(value));
     prefs::Commit();
     return {};
 }
@@ -105,7 +108,8 @@ constexpr Command kCommands[] = {
     {"key", "K", Stroke},
     {"type", "TEXT", Type},
     {"until", "[no] phase|scene|button|text|event|sound|error VALUE [SECONDS]", Until},
-    {"expect", "[no] phase|scene|button|text|event|sound|error VALUE | [no] pref KEY [[==|!=|<|<=|>|>=] JSON]", Expect},
+    {"expect",
+     "[no] phase|scene|button|text|event|sound|error VALUE | [no] pref KEY [[==|!=|<|<=|>|>=] JSON]", Expect},
     {"monkey", "SECONDS", Monkey},
     {"relaunch", "", Relaunch},
     {"shot", "FILE", Shot},

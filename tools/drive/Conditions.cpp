@@ -53,7 +53,10 @@ Condition ParseSighting(Driver& driver, const std::string& kind, const std::stri
     const std::string description = fmt::format("{} \"{}\"", kind, value);
     const auto among = [&](Strings (*list)(), bool (*matches)(std::string_view, std::string_view)) {
         return Condition{description,
-                         [=] { return std::ranges::any_of(list(), [&](const auto& each) { return matches(each, value); }); },
+                         [=] {
+                             return std::ranges::any_of(
+                                 list(), [&](const auto& each) { return matches(each, value); });
+                         },
                          [=] { return Json::ArrayOf(list()); }};
     };
     const auto equals = [](std::string_view a, std::string_view b) { return a == b; };
@@ -65,16 +68,20 @@ Condition ParseSighting(Driver& driver, const std::string& kind, const std::stri
     if (kind == "event") return {description, among(JournalEntries, equals).holds};
     if (kind == "sound") return {description, [&driver, value] { return driver.HasHeard(value); }};
     if (kind == "button")
-        return {description, [=] { return FindButton(value).has_value(); }, [] { return Json::ArrayOf(ButtonNames()); }};
+        return {description, [=] { return FindButton(value).has_value(); },
+                [] { return Json::ArrayOf(ButtonNames()); }};
     throw Failure("unknown condition \"{}\"", kind);
 }
 
 /// Integers and reals compare as numbers; a number and a text are unordered.
 std::partial_ordering Compare(const prefs::Value& left, const prefs::Value& right) {
     const auto compare = []<class A, class B>(const A& a, const B& b) -> std::partial_ordering {
-        if constexpr (std::is_same_v<A, B>) return a <=> b;
-        else if constexpr (std::is_arithmetic_v<A> && std::is_arithmetic_v<B>) return double(a) <=> double(b);
-        else return std::partial_ordering::unordered;
+        if constexpr (std::is_same_v<A, B>)
+            return a <=> b;
+        else if constexpr (std::is_arithmetic_v<A> && std::is_arithmetic_v<B>)
+            return double(a) <=> double(b);
+        else
+            return std::partial_ordering::unordered;
     };
     return std::visit(compare, left, right);
 }
@@ -82,14 +89,17 @@ std::partial_ordering Compare(const prefs::Value& left, const prefs::Value& righ
 /// "KEY" alone asks that it exists, and "KEY JSON" that it is equal.
 Condition ParsePreferenceTest(Words& words) {
     using Test = bool (*)(std::partial_ordering);
-    static const std::pair<std::string_view, Test> kComparisons[] = {{"==", std::is_eq},   {"!=", std::is_neq},
-                                                                     {"<", std::is_lt},    {"<=", std::is_lteq},
-                                                                     {">", std::is_gt},    {">=", std::is_gteq}};
+    static const std::pair<std::string_view, Test> kComparisons[] = {
+        {"==", std::is_eq},   {"!=", std::is_neq}, {"<", std::is_lt},
+        {"<=", std::is_lteq}, {">", std::is_gt},   {">=", std::is_gteq}};
     const std::string key = words.Word();
-    const auto stored = [key] { return prefs::Has(key) ? Json(prefs::All().at(key)) : Json("nothing stored"); };
+    const auto stored = [key] {
+        return prefs::Has(key) ? Json(prefs::All().at(key)) : Json("nothing stored");
+    };
     if (words.AtEnd()) return {"pref " + key, [key] { return prefs::Has(key); }, stored};
 
-    const auto taken = std::ranges::find_if(kComparisons, [&](const auto& each) { return words.Take(each.first); });
+    const auto taken =
+        std::ranges::find_if(kComparisons, [&](const auto& each) { return words.Take(each.first); });
     const auto [sign, test] = taken == std::end(kComparisons) ? kComparisons[0] : *taken;
     const std::string json = words.Rest();
     return {fmt::format("pref {} {} {}", key, sign, json),

@@ -12,7 +12,9 @@ float MillisecondsOf(const std::function<void()>& work) {
 
 Json Spread(std::vector<float> samples) {
     std::ranges::sort(samples);
-    const auto at = [&](double fraction) { return samples[std::size_t(std::ceil(fraction * double(samples.size()))) - 1]; };
+    const auto at = [&](double fraction) {
+        return samples[std::size_t(std::ceil(fraction * double(samples.size()))) - 1];
+    };
     return Json::Object({{"p50", at(0.5)}, {"p99", at(0.99)}, {"max", samples.back()}});
 }
 

@@ -117,7 +117,8 @@ void Driver::Stroke(Key key) {
 
 Display& Driver::GetDisplay() {
     if (!display_)
-        display_ = std::make_unique<Display>(WindowSettings{"Quarn", windowSize_, WindowSettings::Mode::Offscreen});
+        display_ =
+            std::make_unique<Display>(WindowSettings{"Quarn", windowSize_, WindowSettings::Mode::Offscreen});
     return *display_;
 }
 
@@ -145,7 +146,8 @@ int Serve(const Options& options, Opening opening) {
 }
 
 int Main(int argc, char** argv, Opening opening) {
-    return RunProgram(argc, argv, Options::Audience::Driver, [&](const Options& options) { return Serve(options, opening); });
+    return RunProgram(argc, argv, Options::Audience::Driver,
+                      [&](const Options& options) { return Serve(options, opening); });
 }
 
 } // namespace quarn::drive

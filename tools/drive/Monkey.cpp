@@ -30,7 +30,8 @@ void Idle(Driver& driver) {
 }
 
 /// One that is listed twice is twice as likely.
-constexpr void (*kAntics[])(Driver&) = {TapAButton, TapAButton, TapAnywhere, DragAnywhere, DragAnywhere, Idle};
+constexpr void (*kAntics[])(Driver&) = {TapAButton,   TapAButton,   TapAnywhere,
+                                        DragAnywhere, DragAnywhere, Idle};
 
 bool HasSomethingToDo() {
     const auto attempt = CurrentAttempt();
@@ -55,8 +56,8 @@ Reply Monkey(Driver& driver, Words& words) {
             throw Failure("an error was logged after {:.1f} s: {}", elapsed().count(), errors.back());
         if (HasSomethingToDo()) lastChance = elapsed();
         if ((elapsed() - lastChance).count() >= kStuckSeconds)
-            throw Failure("stuck since {:.1f} s, with no button and no ball in play; it shows {}", lastChance.count(),
-                          Json::ArrayOf(canvas::VisibleTexts()).Text());
+            throw Failure("stuck since {:.1f} s, with no button and no ball in play; it shows {}",
+                          lastChance.count(), Json::ArrayOf(canvas::VisibleTexts()).Text());
     }
     return {{"actions", antics}};
 }

@@ -13,7 +13,8 @@ constexpr double kMostSeconds = 24 * 60 * 60, kFarthestPixel = 1e6;
 std::optional<double> ToNumber(std::string_view word) {
     double number = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(number)) return std::nullopt;
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(number))
+        return std::nullopt;
     return number;
 }
 
@@ -56,13 +57,15 @@ double Words::Number() {
 
 float Words::Seconds() {
     const double seconds = Number();
-    if (seconds < 0 || seconds > kMostSeconds) throw Failure("{} is not from 0 to {} seconds", seconds, kMostSeconds);
+    if (seconds < 0 || seconds > kMostSeconds)
+        throw Failure("{} is not from 0 to {} seconds", seconds, kMostSeconds);
     return float(seconds);
 }
 
 engine::Vec2 Words::Pixel() {
     const double x = Number(), y = Number();
-    if (std::max(std::abs(x), std::abs(y)) > kFarthestPixel) throw Failure("{} {} is nowhere near the screen", x, y);
+    if (std::max(std::abs(x), std::abs(y)) > kFarthestPixel)
+        throw Failure("{} {} is nowhere near the screen", x, y);
     return {x, y};
 }
 

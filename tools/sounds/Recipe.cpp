@@ -18,10 +18,17 @@ struct Knob {
 };
 
 constexpr Knob<Layer> kLayerKnobs[] = {
-    {"at", &Layer::at, 0, 10},           {"every", &Layer::every, 0, 2},       {"attack", &Layer::attack, 0.001f, 5},
-    {"hold", &Layer::hold, 0, 10},       {"decay", &Layer::decay, 0.005f, 10}, {"gain", &Layer::gain, 0, 10},
-    {"slide", &Layer::slide, -48, 48},   {"slideTime", &Layer::slideTime, 0, 10}, {"fmRatio", &Layer::fmRatio, 0.1f, 16},
-    {"fmDepth", &Layer::fmDepth, 0, 10}, {"lowpass", &Layer::lowpass, 0, 20000},
+    {"at", &Layer::at, 0, 10},
+    {"every", &Layer::every, 0, 2},
+    {"attack", &Layer::attack, 0.001f, 5},
+    {"hold", &Layer::hold, 0, 10},
+    {"decay", &Layer::decay, 0.005f, 10},
+    {"gain", &Layer::gain, 0, 10},
+    {"slide", &Layer::slide, -48, 48},
+    {"slideTime", &Layer::slideTime, 0, 10},
+    {"fmRatio", &Layer::fmRatio, 0.1f, 16},
+    {"fmDepth", &Layer::fmDepth, 0, 10},
+    {"lowpass", &Layer::lowpass, 0, 20000},
 };
 
 constexpr Knob<Recipe> kRecipeKnobs[] = {
@@ -35,7 +42,8 @@ void Turn(const Knob<Holder> (&knobs)[count], Holder& holder, std::string_view n
     const auto knob = std::ranges::find(knobs, name, &Knob<Holder>::name);
     if (knob == std::end(knobs)) value.Fail("unknown field");
     const float number = value.As<float>();
-    if (number < knob->min || number > knob->max) value.Fail(fmt::format("must be from {} to {}", knob->min, knob->max));
+    if (number < knob->min || number > knob->max)
+        value.Fail(fmt::format("must be from {} to {}", knob->min, knob->max));
     holder.*knob->member = number;
 }
 
@@ -49,9 +57,12 @@ std::vector<int> NotesFrom(const Data& list) {
 Layer LayerFrom(const Data& data) {
     Layer layer;
     for (const auto& [name, value] : data.Members()) {
-        if (name == "wave") layer.wave = Wave(value.OneOf({"sine", "triangle", "square", "saw", "bell", "noise"}));
-        else if (name == "notes") layer.notes = NotesFrom(value);
-        else Turn(kLayerKnobs, layer, name, value);
+        if (name == "wave")
+            layer.wave = Wave(value.OneOf({"sine", "triangle", "square", "saw", "bell", "noise"}));
+        else if (name == "notes")
+            layer.notes = NotesFrom(value);
+        else
+            Turn(kLayerKnobs, layer, name, value);
     }
     return layer;
 }

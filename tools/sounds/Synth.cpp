@@ -23,10 +23,12 @@ struct Partial {
 
 std::vector<Partial> PartialsOf(Wave wave) {
     if (wave == Wave::Sine) return {{1, 1}};
-    if (wave == Wave::Bell) return {{1, 1}, {2, 0.35, 0.7}, {3.01, 0.2, 1.5}, {4.2, 0.14, 3}, {5.43, 0.08, 5}};
+    if (wave == Wave::Bell)
+        return {{1, 1}, {2, 0.35, 0.7}, {3.01, 0.2, 1.5}, {4.2, 0.14, 3}, {5.43, 0.08, 5}};
     std::vector<Partial> partials;
     for (int n = 1; n <= 24; n += wave == Wave::Saw ? 1 : 2)
-        partials.push_back({double(n), wave == Wave::Triangle ? (n % 4 == 1 ? 1.0 : -1.0) / (n * n) : 0.7 / n});
+        partials.push_back(
+            {double(n), wave == Wave::Triangle ? (n % 4 == 1 ? 1.0 : -1.0) / (n * n) : 0.7 / n});
     return partials;
 }
 
@@ -69,7 +71,8 @@ double Tone(std::span<const Partial> partials, double phase, double frequency, d
     return sum;
 }
 
-void AddNote(std::vector<float>& mix, const Layer& layer, int note, double start, engine::RandomGenerator& noise) {
+void AddNote(std::vector<float>& mix, const Layer& layer, int note, double start,
+             engine::RandomGenerator& noise) {
     const double length = layer.attack + layer.hold + layer.decay;
     const double slideTime = layer.slideTime > 0 ? layer.slideTime : length;
     const std::size_t first = SamplesIn(start), count = SamplesIn(length);
@@ -80,12 +83,13 @@ void AddNote(std::vector<float>& mix, const Layer& layer, int note, double start
     double phase = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const double time = double(i) / kSampleRate, fade = Fade(layer, time);
-        const double frequency = Frequency(note) * std::exp2(layer.slide / 12 * std::min(time / slideTime, 1.0));
+        const double frequency =
+            Frequency(note) * std::exp2(layer.slide / 12 * std::min(time / slideTime, 1.0));
         const double wobble = layer.fmDepth * fade * std::sin(phase * layer.fmRatio);
         // A narrower band holds less of the noise, so low notes are turned up to match.
-        double sample = layer.wave == Wave::Noise
-                            ? noiseBand.Pass(noise.Range(-1.f, 1.f), frequency).band * std::sqrt(kSampleRate / frequency / 2)
-                            : Tone(partials, phase + wobble, frequency, fade);
+        double sample = layer.wave == Wave::Noise ? noiseBand.Pass(noise.Range(-1.f, 1.f), frequency).band *
+                                                        std::sqrt(kSampleRate / frequency / 2)
+                                                  : Tone(partials, phase + wobble, frequency, fade);
         if (layer.lowpass > 0) sample = lowpass.Pass(sample, layer.lowpass).low;
 
         const double swell = engine::SmoothStep(0, 1, float(time / layer.attack));
@@ -97,7 +101,8 @@ void AddNote(std::vector<float>& mix, const Layer& layer, int note, double start
 void AddEcho(std::vector<float>& mix, const Recipe& recipe) {
     if (recipe.echoFeedback <= 0) return;
     const std::size_t delay = SamplesIn(recipe.echoDelay);
-    mix.resize(mix.size() + delay * std::size_t(std::ceil(std::log(kSilence) / std::log(recipe.echoFeedback))));
+    mix.resize(mix.size() +
+               delay * std::size_t(std::ceil(std::log(kSilence) / std::log(recipe.echoFeedback))));
     for (std::size_t i = delay; i < mix.size(); ++i) mix[i] += mix[i - delay] * recipe.echoFeedback;
 }
 
@@ -150,7 +155,8 @@ std::string ToWav(const std::vector<float>& samples) {
     Append(bytes, 8 * kSampleBytes, 2);
     bytes += "data";
     Append(bytes, dataBytes, 4);
-    for (const float sample : samples) Append(bytes, std::uint32_t(std::lround(sample * 32767)), kSampleBytes);
+    for (const float sample : samples)
+        Append(bytes, std::uint32_t(std::lround(sample * 32767)), kSampleBytes);
     return bytes;
 }
 

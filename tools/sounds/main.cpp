@@ -12,9 +12,11 @@ int main(int argc, char** argv) {
     }
     try {
         std::ostringstream text;
-        if (!(text << std::ifstream(argv[1]).rdbuf())) throw std::runtime_error(fmt::format("cannot read {}", argv[1]));
+        if (!(text << std::ifstream(argv[1]).rdbuf()))
+            throw std::runtime_error(fmt::format("cannot read {}", argv[1]));
         const auto recipe = sounds::Recipe::From(engine::Data::Parse(text.str(), argv[1]));
-        if (!(std::ofstream(argv[2], std::ios::binary) << sounds::ToWav(sounds::Synthesise(recipe)) << std::flush))
+        if (!(std::ofstream(argv[2], std::ios::binary)
+              << sounds::ToWav(sounds::Synthesise(recipe)) << std::flush))
             throw std::runtime_error(fmt::format("cannot write {}", argv[2]));
     } catch (const std::exception& error) {
         fmt::print(stderr, "make_sound: {}\n", error.what());

@@ -26,7 +26,8 @@ Pulse PulseOf(Haptic haptic) {
 
 Peripherals::Peripherals() {
     // Each may fail by itself, and then simply counts no devices.
-    for (const Uint32 subsystem : {SDL_INIT_SENSOR, SDL_INIT_JOYSTICK, SDL_INIT_HAPTIC}) SDL_InitSubSystem(subsystem);
+    for (const Uint32 subsystem : {SDL_INIT_SENSOR, SDL_INIT_JOYSTICK, SDL_INIT_HAPTIC})
+        SDL_InitSubSystem(subsystem);
 
     for (int i = 0; i < SDL_NumSensors() && !gyroscope_; ++i)
         if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_GYRO) gyroscope_ = SDL_SensorOpen(i);

@@ -28,7 +28,8 @@ Int2 SizeForDisplay() {
 /// Without a display SDL falls back on drivers that show nothing. That is only right if they were asked for.
 bool FellBackOnNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
+           !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
 void SetHints(Mode mode) {
@@ -49,7 +50,7 @@ void AskForContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // the renderer has its own
 }
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
@@ -82,7 +83,8 @@ Rect ViewportOf(Int2 windowSize) {
 
 Window::Window(const WindowSettings& settings) {
     SetHints(settings.mode);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail(fmt::format("there is no display to play on ({})", SDL_GetError()));
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        Fail(fmt::format("there is no display to play on ({})", SDL_GetError()));
     if (FellBackOnNoDisplay()) Fail("there is no display to play on (neither X11 nor Wayland answers)");
 
     AskForContext();
@@ -174,8 +176,10 @@ void Window::OnWindowEvent(const SDL_Event& event, Runtime& runtime) {
 
 void Window::SetMinimised(bool minimised) {
     if (std::exchange(minimised_, minimised) == minimised) return;
-    if (minimised) application::Suspend(PersistentOwner());
-    else application::Resume(PersistentOwner());
+    if (minimised)
+        application::Suspend(PersistentOwner());
+    else
+        application::Resume(PersistentOwner());
 }
 
 void Window::OnKey(const SDL_Event& event) {
@@ -194,8 +198,10 @@ void Window::OnKey(const SDL_Event& event) {
 void Window::OnMouseButton(const SDL_Event& event) {
     if (event.button.button != SDL_BUTTON_LEFT) return;
     const Vec2 position = ToScreen(event.button.x, event.button.y);
-    if (event.type == SDL_MOUSEBUTTONDOWN) input::feed::Press(position);
-    else input::feed::Release(position);
+    if (event.type == SDL_MOUSEBUTTONDOWN)
+        input::feed::Press(position);
+    else
+        input::feed::Release(position);
 }
 
 void Window::OnFinger(const SDL_Event& event) {

@@ -16,7 +16,8 @@ constexpr float kRayDegreesPerSecond = 12;
 
 Ref<AdCard> AdCard::Show(Kind kind, Callback<bool> onEnd) {
     const char* name = kind == Kind::Rewarded ? "RewardedCard" : "InterstitialCard";
-    Object& root = Overlay(name, Layer::Advertisement, [kind](Object& card) { card.Add<AdCard>().Build(kind); });
+    Object& root =
+        Overlay(name, Layer::Advertisement, [kind](Object& card) { card.Add<AdCard>().Build(kind); });
     const Ref<AdCard> card = root.Get<AdCard>();
     card->onEnd_ = std::move(onEnd);
     return card;
@@ -33,8 +34,8 @@ void AdCard::Build(Kind kind) {
     Image& track = Plate(object, {{0, -470}, {720, 64}}, kInk, 30);
     progress_ = Plate(track.object, {{}, {700, 44}}, rewards ? kGold : kGreen, 21);
     progress_->type = Image::Type::Filled;
-    Label(object, rewards ? "Watch to the end to earn it" : "The game goes on in a moment", {{0, -590}, {900, 90}},
-          50, kPaper);
+    Label(object, rewards ? "Watch to the end to earn it" : "The game goes on in a moment",
+          {{0, -590}, {900, 90}}, 50, kPaper);
     Label(object, "Advertisement", {{0, 80}, {600, 60}, kBottom}, 36, kPaper.WithAlpha(0.5f));
 
     Image& badge = Plate(object, {{110, -110}, Vec2{120}, {0, 1}}, kInk.WithAlpha(0.55f), 58);

@@ -30,9 +30,12 @@ void Read(const Data& value, std::vector<int>* field) {
 
 void ReadAds(const Data& ads, Config& config) {
     ReadMembers(ads, [&](const std::string& name, const Data& value) {
-        if (name == "rewarded") config.rewarded = Config::Rewarded(value.OneOf({"card", "none"}));
-        else if (name == "interstitials") Read(value, &config.interstitials);
-        else value.Fail("unknown setting");
+        if (name == "rewarded")
+            config.rewarded = Config::Rewarded(value.OneOf({"card", "none"}));
+        else if (name == "interstitials")
+            Read(value, &config.interstitials);
+        else
+            value.Fail("unknown setting");
     });
 }
 
@@ -66,12 +69,18 @@ Config Config::Load(const std::filesystem::path& file) {
 Config Config::Parse(std::string_view text, const std::string& source) {
     Config config;
     ReadMembers(ParseObject(text, source), [&](const std::string& name, const Data& value) {
-        if (name == "records") ReadRecords(value, config);
-        else if (name == "ads") ReadAds(value, config);
-        else if (name == "cohort") Read(value, &config.cohort);
-        else if (name == "privacyApplies") Read(value, &config.privacyApplies);
-        else if (name == "countryUrl") config.countryUrl = value.As<std::string>();
-        else value.Fail("unknown setting");
+        if (name == "records")
+            ReadRecords(value, config);
+        else if (name == "ads")
+            ReadAds(value, config);
+        else if (name == "cohort")
+            Read(value, &config.cohort);
+        else if (name == "privacyApplies")
+            Read(value, &config.privacyApplies);
+        else if (name == "countryUrl")
+            config.countryUrl = value.As<std::string>();
+        else
+            value.Fail("unknown setting");
     });
     return config;
 }

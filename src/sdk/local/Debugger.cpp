@@ -16,7 +16,8 @@ const Vec2 kRowSize{820, 124};
 } // namespace
 
 Ref<Debugger> Debugger::Create() {
-    return Overlay("Debugger", Layer::Debugger, [](Object& root) { root.Add<Debugger>().Build(); }).Get<Debugger>();
+    return Overlay("Debugger", Layer::Debugger, [](Object& root) { root.Add<Debugger>().Build(); })
+        .Get<Debugger>();
 }
 
 void Debugger::Build() {

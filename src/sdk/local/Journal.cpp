@@ -9,7 +9,8 @@ namespace fs = std::filesystem;
 void Journal::Write(std::string_view kind, std::string_view name, const Properties& properties) {
     if (folder_.empty()) return;
     const std::string line =
-        Json::Object({{"kind", kind}, {"name", name}, {"properties", Json::ObjectOf(properties)}}).Text() + '\n';
+        Json::Object({{"kind", kind}, {"name", name}, {"properties", Json::ObjectOf(properties)}}).Text() +
+        '\n';
     if (!file_.is_open()) Open();
     if (size_ + line.size() > kMaxBytes) Rotate();
 

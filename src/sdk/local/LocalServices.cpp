@@ -27,7 +27,8 @@ public:
         initFinished.Raise();
         for (const auto& [name, record] : config_.records)
             if (!fetched_.contains(name))
-                log::Warning("The configuration has a record \"{}\" that the game never asks for; ignored", name);
+                log::Warning("The configuration has a record \"{}\" that the game never asks for; ignored",
+                             name);
         rewardedVideoLoaded.Raise(IsRewardedVideoAvailable());
     }
 
@@ -42,8 +43,10 @@ public:
         const bool isDue = ignoreConditions || time::Unscaled() >= nextInterstitial_;
         const bool shows = config_.interstitials && isDue && !IsCardUp();
         journal_.Write("interstitial", placement, {{"shown", shows}});
-        if (shows) ShowCard(AdCard::Kind::Interstitial, [onComplete](bool) { onComplete(); });
-        else onComplete();
+        if (shows)
+            ShowCard(AdCard::Kind::Interstitial, [onComplete](bool) { onComplete(); });
+        else
+            onComplete();
     }
 
     bool IsRewardedVideoAvailable() const override { return config_.rewarded == Config::Rewarded::Card; }
@@ -59,7 +62,9 @@ public:
         });
     }
 
-    void OnRewardedVideoButtonShown(std::string_view placement) override { journal_.Write("button_shown", placement); }
+    void OnRewardedVideoButtonShown(std::string_view placement) override {
+        journal_.Write("button_shown", placement);
+    }
 
     void ShowBanner() override { SetShown("banner", bannerShown_, true); }
     void HideBanner() override { SetShown("banner", bannerShown_, false); }
@@ -96,20 +101,22 @@ public:
     void ShowPrivacySettings() override {
         journal_.Write("screen", "privacy");
         std::string message = "Your progress and play statistics stay on this device. Nobody tracks you.";
-        if (!CountryUrl().empty()) message += "\n\nTo show your flag, the game asks a web service for your country.";
+        if (!CountryUrl().empty())
+            message += "\n\nTo show your flag, the game asks a web service for your country.";
         ShowDialog("Privacy", "PRIVACY", message);
     }
 
     void ShowGameServicesLeaderboard() override {
         journal_.Write("screen", "game_services");
         ShowDialog("GameServices", "GAME SERVICES",
-                   fmt::format("No online account is linked, so your scores stay on this device.\n\nGames played: {}",
-                               GamesPlayed()));
+                   fmt::format(
+                       "No online account is linked, so your scores stay on this device.\n\nGames played: {}",
+                       GamesPlayed()));
     }
 
     void ShowDebugger() override {
-        TheDebugger().Open(fmt::format("Games played: {}    Cohort: {}\nVideos: {}    Interstitials: {}", GamesPlayed(),
-                                       CohortName(), IsRewardedVideoAvailable() ? "on" : "off",
+        TheDebugger().Open(fmt::format("Games played: {}    Cohort: {}\nVideos: {}    Interstitials: {}",
+                                       GamesPlayed(), CohortName(), IsRewardedVideoAvailable() ? "on" : "off",
                                        config_.interstitials ? "on" : "off"));
     }
 
@@ -125,8 +132,9 @@ public:
 
     void ShowCohortDebugMenu() override {
         ShowDialog("Cohort", "COHORT",
-                   fmt::format("This player's cohort: {}\n\nSet \"cohort\" in the configuration file to try another.",
-                               CohortName()));
+                   fmt::format(
+                       "This player's cohort: {}\n\nSet \"cohort\" in the configuration file to try another.",
+                       CohortName()));
     }
 
 private:
@@ -154,7 +162,8 @@ private:
     Debugger& TheDebugger() {
         if (!debugger_) {
             debugger_ = Debugger::Create();
-            debugger_->hiddenChanged.Add(debugger_, [this](bool hidden) { debuggerHiddenChanged.Raise(hidden); });
+            debugger_->hiddenChanged.Add(debugger_,
+                                         [this](bool hidden) { debuggerHiddenChanged.Raise(hidden); });
         }
         return *debugger_;
     }

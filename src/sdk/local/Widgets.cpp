@@ -19,7 +19,8 @@ class Squash final : public Component, public PressHandler {
 };
 
 /// Returns the face, which rests on a darker lip.
-Object& ButtonBody(Object& parent, std::string name, const Place& place, Color color, float radius, Action action) {
+Object& ButtonBody(Object& parent, std::string name, const Place& place, Color color, float radius,
+                   Action action) {
     Image& lip = Plate(parent, place, color.Darker(0.3f), radius);
     lip.raycastTarget = true;
     Object& root = lip.object;
@@ -87,7 +88,8 @@ Text& Label(Object& parent, std::string text, const Place& place, float size, Co
     return label;
 }
 
-Object& TextButton(Object& parent, std::string name, std::string label, const Place& place, Color color, Action action) {
+Object& TextButton(Object& parent, std::string name, std::string label, const Place& place, Color color,
+                   Action action) {
     Object& face = ButtonBody(parent, std::move(name), place, color, kButtonRadius, std::move(action));
     Plate(face, {{0, -32}, {place.size.x - 36, 44}, kTop}, kWhite.WithAlpha(0.22f), 20);
     Label(face, std::move(label), {{}, place.size - Vec2{60, 30}}, 54, kWhite);

@@ -35,7 +35,8 @@ Image& Picture(Object& parent, std::string_view sprite, const Place& place, Colo
 Image& Plate(Object& parent, const Place& place, Color color, float radius);
 /// Light text gets an ink outline. It wraps, and shrinks to fit.
 Text& Label(Object& parent, std::string text, const Place& place, float size, Color color);
-Object& TextButton(Object& parent, std::string name, std::string label, const Place& place, Color color, Action action);
+Object& TextButton(Object& parent, std::string name, std::string label, const Place& place, Color color,
+                   Action action);
 Object& CloseButton(Object& parent, std::string name, const Place& place, Action action);
 
 } // namespace sdk::widgets

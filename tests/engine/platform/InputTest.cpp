@@ -12,7 +12,10 @@ protected:
         std::string story;
         for (int i = 0; i < frames; ++i) {
             Step();
-            story += input::PointerPressed() ? 'P' : input::PointerHeld() ? 'h' : input::PointerReleased() ? 'R' : '.';
+            story += input::PointerPressed()    ? 'P'
+                     : input::PointerHeld()     ? 'h'
+                     : input::PointerReleased() ? 'R'
+                                                : '.';
         }
         return story;
     }

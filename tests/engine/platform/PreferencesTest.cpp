@@ -152,7 +152,8 @@ TEST_F(PreferencesTest, KillingTheWriterNeverTearsTheStore) {
         Relaunch();
         const int round = prefs::GetInt("round");
         ASSERT_GT(round, std::exchange(lastRound, round));
-        for (int i = 0; i < kKeys; ++i) ASSERT_EQ(prefs::GetString(std::to_string(i)), fmt::format("{:500}", round));
+        for (int i = 0; i < kKeys; ++i)
+            ASSERT_EQ(prefs::GetString(std::to_string(i)), fmt::format("{:500}", round));
     }
 }
 

@@ -33,7 +33,8 @@ TEST_F(WebTest, FailsOnErrorsFloodsSilenceAndOtherProtocols) {
         silent(std::nullopt), trap(Answer{.status = 302, .headers = "Location: " + file + "\r\n"});
 
     EXPECT_EQ(Fetch({.url = broken.Url(), .timeoutSeconds = 60}).error, "HTTP status 500");
-    EXPECT_EQ(Fetch({.url = flood.Url(), .timeoutSeconds = 60, .maxBytes = 1000}).error, "the answer is too long");
+    EXPECT_EQ(Fetch({.url = flood.Url(), .timeoutSeconds = 60, .maxBytes = 1000}).error,
+              "the answer is too long");
     EXPECT_FALSE(Fetch({.url = silent.Url(), .timeoutSeconds = 0.05f}).Ok());
     for (const std::string& url : {file, trap.Url(), std::string()}) {
         const web::Response response = Fetch({.url = url});
