@@ -7,7 +7,6 @@
 #include <SDL_audio.h>
 
 #include <cstring>
-#include <future>
 
 namespace engine {
 namespace audio {
@@ -119,8 +118,7 @@ void SetListenerVolume(float volume) {
 }
 
 void OpenSpeaker() {
-    if (!mixer->speaker && !mixer->opening.valid())
-        mixer->opening = std::async(std::launch::async, Speaker::Open);
+    if (!mixer->speaker && !mixer->opening.valid()) mixer->opening = Speaker::Open();
 }
 
 void Advance(float realSeconds) {

@@ -1,6 +1,7 @@
 #include "engine/audio/Speaker.h"
 
 #include <AL/al.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <tuple>
@@ -16,17 +17,27 @@ bool IsSounding(ALuint source) {
     return state == AL_PLAYING;
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// A machine without a sound card is nothing to fill the console about.
+void HushSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+}
+
 } // namespace
 
-std::unique_ptr<Speaker> Speaker::Open() {
-    ALCdevice* device = alcOpenDevice(nullptr);
-    if (!device) return nullptr;
-    ALCcontext* context = alcCreateContext(device, nullptr);
-    if (!context) {
+std::future<std::unique_ptr<Speaker>> Speaker::Open() {
+    HushSoundLibraries();
+    return std::async(std::launch::async, []() -> std::unique_ptr<Speaker> {
+        ALCdevice* device = alcOpenDevice(nullptr);
+        if (!device) return nullptr;
+        ALCcontext* context = alcCreateContext(device, nullptr);
+        if (context) return std::unique_ptr<Speaker>(new Speaker(device, context));
         alcCloseDevice(device);
         return nullptr;
-    }
-    return std::unique_ptr<Speaker>(new Speaker(device, context));
+    });
 }
 
 Speaker::Speaker(ALCdevice* device, ALCcontext* context)

@@ -3,6 +3,7 @@
 #include <AL/alc.h>
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -28,8 +29,8 @@ public:
         bool loops = false;
     };
 
-    /// Null without a sound card. It can take a long time.
-    static std::unique_ptr<Speaker> Open();
+    /// Works in the background, since it can take a long time. Null without a sound card.
+    static std::future<std::unique_ptr<Speaker>> Open();
     Speaker(const Speaker&) = delete;
     ~Speaker();
 

@@ -42,6 +42,11 @@ void SetHints(Mode mode) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+#ifdef SDL_VIDEO_DRIVER_WAYLAND
+    // Wayland cannot work without this folder, and would print a complaint when tried.
+    if (!SDL_getenv("XDG_RUNTIME_DIR"))
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
+#endif
 }
 
 void AskForContext() {
