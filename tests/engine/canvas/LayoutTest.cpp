@@ -1,0 +1,64 @@
+#include "engine/canvas/CanvasTest.h"
+
+namespace {
+
+using LayoutTest = CanvasTest;
+
+TEST_F(LayoutTest, TheCanvasGrowsAlongOneAxisToFitTheScreen) {
+    device->screenSize = {768, 1024};
+    Step();
+    EXPECT_THAT(root->WorldRect().max, IsAt(1440, 1920));
+    device->screenSize = {540, 1170};
+    Step();
+    EXPECT_THAT(root->WorldRect().min, IsAt(0, 0));
+    EXPECT_THAT(root->WorldRect().max, IsAt(1080, 2340));
+}
+
+TEST_F(LayoutTest, ARowFollowsItsChildrenButLeavesThemAloneInBetween) {
+    Object& row = Box(root, "Row", kMiddle, {1000, 200});
+    row.Add<StackLayout>().spacing = 20;
+    Object &first = Box(row, "First"), &second = Box(row, "Second");
+    Step();
+    EXPECT_THAT(first.Position(), IsAt(430, 960));
+
+    first.Translate({0, 50, 0});
+    Step();
+    EXPECT_THAT(first.Position(), IsAt(430, 1010));
+
+    second.Add<LayoutElement>().flexibleWidth = 1;
+    Step();
+    EXPECT_THAT(second.Size(), IsAt(780, 200));
+    first.SetActive(false);
+    Step();
+    EXPECT_THAT(second.Size(), IsAt(1000, 200));
+}
+
+TEST_F(LayoutTest, WordsTakeTheirOwnWidthInARowAndGiveWayWhenItIsFull) {
+    Object& row = Box(root, "Row", kMiddle, {600, 200});
+    row.Add<StackLayout>();
+    Box(row, "Icon");
+    Text& label = row.AddChild("Label").Add<Text>();
+    label.text = "GO";
+    Step();
+    EXPECT_NEAR(label.object.Size().x, label.NaturalSize().x, 1);
+    label.text = "a great many more words than there is room for";
+    Step();
+    EXPECT_NEAR(label.object.Size().x, 400, 0.1);
+}
+
+TEST_F(LayoutTest, NestedGroupsSettleWithinOneFrame) {
+    auto& column = Box(root, "Column").Add<StackLayout>();
+    column.axis = StackLayout::Axis::Vertical;
+    column.fitsContent = column.stretchesChildren = true;
+    column.object.SetSize({320, 0});
+    Box(column.object, "Header");
+    auto& grid = Box(column.object, "Grid").Add<GridLayout>();
+    grid.spacing = Vec2{10};
+    grid.fitsContent = true;
+    for (int i = 0; i < 7; ++i) Box(grid.object, "Cell");
+    Step();
+    EXPECT_THAT(column.object.Size(), IsAt(320, 520));
+    EXPECT_THAT(grid.object.Child(6).WorldRect().min, IsAt(380, 700));
+}
+
+} // namespace

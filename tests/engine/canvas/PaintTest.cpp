@@ -1,0 +1,54 @@
+#include "engine/canvas/CanvasTest.h"
+
+namespace {
+
+using PaintTest = CanvasTest;
+
+DrawList Painted() {
+    DrawList list;
+    canvas::Paint(list);
+    return list;
+}
+
+float PaintedArea() {
+    const DrawList list = Painted();
+    const auto corner = [&](std::size_t i) { return list.vertices[list.indices[i]].position; };
+    float area = 0;
+    for (std::size_t i = 0; i < list.indices.size(); i += 3)
+        area += glm::length(glm::cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;
+    return area;
+}
+
+TEST_F(PaintTest, GroupsFadeAndMasksClipWhatIsUnderThem) {
+    Object& group = root->AddChild("Group");
+    group.SetSize(Vec2{100});
+    group.Add<Mask>();
+    CanvasGroup& fade = group.Add<CanvasGroup>();
+    fade.alpha = 0.5f;
+    Box(group, "Box").Add<CanvasGroup>().alpha = 0.5f;
+
+    const DrawList list = Painted();
+    ASSERT_EQ(list.batches.size(), 1u);
+    EXPECT_EQ(list.batches[0].clip, Rect::Around(kMiddle, Vec2{100}));
+    EXPECT_FLOAT_EQ(list.vertices[0].color.a, 0.25f);
+    fade.alpha = 0;
+    EXPECT_EQ(PaintedArea(), 0);
+}
+
+TEST_F(PaintTest, AFillCoversItsShareWhateverNumberItIsGiven) {
+    Image& image = *Box(root, "Bar", kMiddle, Vec2{100}).Get<Image>();
+    image.type = Image::Type::Filled;
+    const std::pair<float, float> areas[] = {{-1, 0}, {NAN, 0}, {0.125f, 1250}, {0.75f, 7500}, {kInfinity, 10000}};
+    for (const Sprite& sprite : {Sprite{}, Sprite::Named("shapes/bar")}) {
+        for (const auto fill : {Image::Fill::FromLeft, Image::Fill::FromTop, Image::Fill::Clockwise}) {
+            for (const auto& [amount, area] : areas) {
+                image.sprite = sprite;
+                image.fill = fill;
+                image.fillAmount = amount;
+                EXPECT_NEAR(PaintedArea(), area, 1) << sprite.Name() << " " << int(fill) << " " << amount;
+            }
+        }
+    }
+}
+
+} // namespace
