@@ -1,4 +1,4 @@
-#include "Pages.h"
+#include "gallery/Pages.h"
 
 namespace quarn::gallery {
 namespace {

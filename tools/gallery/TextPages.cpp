@@ -1,4 +1,4 @@
-#include "Pages.h"
+#include "gallery/Pages.h"
 
 namespace quarn::gallery {
 namespace {
@@ -27,8 +27,8 @@ void Languages(Sheet sheet) {
 }
 
 void Setting(Sheet sheet) {
-    const Node column = Column(sheet.canvas, 30).FillWidth(50);
-    Title(column, "864", 220);
+    const Node column = Column(sheet.canvas, 22).FillWidth(50);
+    Title(column, "864", 170);
     Title(column, "<color=#FFDF63FF>PERFECT!</color> x3");
     for (const char* words : {"Fits", "Shrinks until it fits its line", "Shrinks a good deal further, until even this fits its line"})
         Label(Card(column).Size(820, 130), words, 72).Bottom(14);

@@ -1,4 +1,4 @@
-#include "Pages.h"
+#include "gallery/Pages.h"
 
 namespace quarn::gallery {
 namespace {
@@ -18,7 +18,7 @@ void Buttons(Sheet sheet) {
     CoinButton(pair, "Coins", "300");
     SecondaryButton(pair, "Secondary", "RETRY").Size(440, 150);
     const Node others = Row(column).Height(150);
-    ColorButton(others, "Gold", kCoin, "OPEN", "key").Size(440, 150);
+    ColorButton(others, "Gold", kCoin, "OPEN", "gift").Size(440, 150);
     CoinButton(others, "Disabled", "9000").Get<Button>().interactable = false;
     const Node round = Row(column).Height(140);
     Badge(IconButton(round, "Settings", "gear"));

@@ -1,4 +1,4 @@
-#include "Pages.h"
+#include "gallery/Pages.h"
 
 namespace quarn::gallery {
 namespace {
@@ -37,14 +37,14 @@ void Shapes(Sheet sheet) {
         {"Extrude", shapes::Extrude(arrow, 0.7f, 0.1f).Painted(kDanger)},
         {"Lettering", shapes::Lettering("Q8", 0.3f).Scaled(Vec3{1.7f}).Painted(kPaper)},
         {"Faceted", shapes::Sphere(1.4f, 8).Faceted().Painted(kMint)},
-        {"Toon", shapes::Sector(0.6f, 1.7f, 0.6f, 0, 280, 0.08f).Painted(kMint), "Toon"},
-        {"Striped", shapes::Sector(4.9f, 13.5f, 4, 0, 280, 0.6f).Painted(kDanger), "ToonStriped"},
+        {"Toon", shapes::Sector(0.6f, 1.7f, 0.6f, 0, 280, 0.08f), "Toon"},
+        {"Striped", shapes::Sector(4.9f, 13.5f, 4, 0, 280, 0.6f), "ToonStriped"},
         {"Glass", shapes::Sphere(1.4f, 40), "Glass"},
     };
     for (int index = 0; const auto& [name, mesh, shader] : samples) {
         const Node solid = Solid(Stand(sheet.world, index++, name), "Solid", Share(mesh), Material::Create(shader));
         solid.Scaled(std::min(1.f, 3.4f / mesh.CalculateBounds().Size().x));
-        Spin(solid, {0, 360, 0}, 12);
+        tween::LocalRotate(solid.Turned({0, -40, 0}), {0, 40, 0}, 3).Eased(Ease::InOutSine).Loops(kForever, Loop::Yoyo);
     }
 }
 
@@ -59,12 +59,12 @@ void Effects(Sheet sheet) {
     const std::pair<const char*, Emitter> samples[] = {
         {"Burst", Endless("fx/star", {.burst = 24, .lifetime = {1}, .speed = {2, 6}, .size = {0.4f, 0.8f}, .spin = {-200, 200},
                                       .colors = {kCoin, kGold}, .colorOverLife = fading, .drag = 2.5f})},
-        {"Fire", Endless("fx/flame", {.additive = true, .rate = 40, .shape = Emitter::Shape::Cone, .radius = 0.4f, .coneAngle = 10,
-                                      .lifetime = {0.5f, 0.9f}, .speed = {1.5f, 3}, .size = {1, 1.6f}, .colors = {kOrange, kDanger},
+        {"Fire", Endless("fx/flame", {.rate = 40, .shape = Emitter::Shape::Cone, .radius = 0.4f, .coneAngle = 10,
+                                      .lifetime = {0.5f, 0.9f}, .speed = {1.5f, 3}, .size = {1, 1.6f}, .colorOverLife = {{0, kGold}, {0.4f, kOrange}, {1, kDanger}},
                                       .sizeOverLife = {{0, 1}, {1, 0}}})},
-        {"Ring", Endless("fx/disc", {.rate = 70, .shape = Emitter::Shape::Ring, .radius = 0.9f, .size = {0.15f, 0.3f},
+        {"Ring", Endless("fx/disc", {.additive = true, .rate = 70, .shape = Emitter::Shape::Ring, .radius = 0.9f, .size = {0.15f, 0.3f},
                                      .colors = {kMint, kSky}, .colorOverLife = fading})},
-        {"Fountain", Endless("fx/square", {.rate = 50, .shape = Emitter::Shape::Cone, .coneAngle = 18, .lifetime = {1.4f}, .speed = {4, 5},
+        {"Fountain", Endless("fx/square", {.rate = 50, .shape = Emitter::Shape::Cone, .coneAngle = 18, .lifetime = {1.2f}, .speed = {4, 5},
                                            .size = {0.3f}, .spin = {-300, 300}, .aspect = 0.6f, .flutter = {1, 2},
                                            .colors = {kCoin, kRose, kMint}, .gravity = {0, -8, 0}})},
         {"Sparks", Endless("fx/spark", {.rate = 14, .shape = Emitter::Shape::Box, .box = Vec3{3}, .speed = {0}, .size = {0.6f, 1.2f},

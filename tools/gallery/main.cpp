@@ -1,6 +1,6 @@
-#include "Pages.h"
 #include "app/Play.h"
 #include "drive/Driver.h"
+#include "gallery/Pages.h"
 
 // Opens a window, unless commands are piped in or read from a file: then it answers them as the driver does.
 int main(int argc, char** argv) {

@@ -5,7 +5,12 @@
 namespace quarn {
 namespace {
 
-constexpr float kScrollPadding = 16;
+constexpr float kScrollPadding = 16, kRowHeight = 140;
+
+bool IsColumn(Node node) {
+    const auto* stack = node->TryGet<StackLayout>();
+    return stack && stack->axis == StackLayout::Axis::Vertical;
+}
 
 Node Stack(Node parent, std::string name, StackLayout::Axis axis, float spacing) {
     const Node stack = parent.Child(std::move(name)).Fill();
@@ -35,7 +40,8 @@ Scroller Scrolling(Node view, Node content) {
 } // namespace
 
 Node Row(Node parent, float spacing) {
-    return Stack(parent, "Row", StackLayout::Axis::Horizontal, spacing);
+    const Node row = Stack(parent, "Row", StackLayout::Axis::Horizontal, spacing);
+    return IsColumn(parent) ? row.Height(kRowHeight) : row;
 }
 
 Node Column(Node parent, float spacing) {
@@ -48,6 +54,7 @@ Node Grid(Node parent, int columns, Vec2 cellSize, float spacing) {
     layout.columns = columns;
     layout.cellSize = cellSize;
     layout.spacing = Vec2{spacing};
+    layout.fitsContent = IsColumn(parent);
     return grid;
 }
 

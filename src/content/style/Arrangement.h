@@ -4,7 +4,8 @@
 
 namespace quarn {
 
-/// These three cover their parent until given a size, and keep their children together in the middle.
+/// These three cover their parent until given a size, and keep their children together in the middle. In a
+/// column, a row starts one button high and a grid is as high as its cells.
 Node Row(Node parent, float spacing = 24);
 Node Column(Node parent, float spacing = 24);
 Node Grid(Node parent, int columns, Vec2 cellSize, float spacing = 24);

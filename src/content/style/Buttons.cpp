@@ -56,7 +56,7 @@ class GreyWhenOff final : public GraphicEffect {
 
 template <class Control>
 Node MakeControl(Node node) {
-    if (!node->TryGet<Graphic>()) node.Add<Image>().color = kClear;
+    if (!node->TryGet<Graphic>()) node.Add<TouchArea>();
     node.Get<Graphic>().raycastTarget = true;
     node.Add<ClickSound>();
     node.Add<Control>();
@@ -72,8 +72,8 @@ Node RaisedButton(Node body, std::string name) {
 Node SwitchLook(Node control, bool on) {
     const Node look =
         Pill(control, on ? palette::kGo : palette::kMuted).Named(on ? "On" : "Off").Size(190, 100);
-    const Node knob = Picture(look, "shapes/button_round").Named("Knob").Size(84).At(on ? 45 : -45, 0);
-    Icon(knob, on ? "check" : "close", 44).At(0, 4).Tint(on ? palette::kGo : palette::kMuted);
+    const Node knob = Circle(look, 80).Named("Knob").At(on ? 45 : -45, 0);
+    Icon(knob, on ? "check" : "close", 44).Tint(on ? palette::kGo : palette::kMuted);
     return look;
 }
 
@@ -100,7 +100,7 @@ Node MakeButton(Node node) {
 
 Node ColorButton(Node parent, std::string name, Color color, const Words& words, std::string_view icon) {
     const Node button = RaisedButton(Sliced(parent, "shapes/button", color), std::move(name)).Size(560, 164);
-    const Node gloss = Sliced(button, "shapes/gloss").Named("Gloss").Fill(16, 0, 16, 10);
+    const Node gloss = Sliced(button, "shapes/gloss").Named("Gloss").Fill(18, 0, 18, 13);
     gloss->SetAnchors({0, 0.56f}, {1, 1});
 
     const Node face = Row(button, 18).Named("Face").Fill(34, kLip, 34, 0);

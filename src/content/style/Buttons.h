@@ -4,6 +4,11 @@
 
 namespace quarn {
 
+/// Catches the taps for a button that has no picture of its own.
+class TouchArea final : public Graphic {
+    void Paint(DrawList&, Color) const override {}
+};
+
 /// Gives any object of a canvas a `Button` with the game's press and click. Every button goes through here.
 Node MakeButton(Node node);
 

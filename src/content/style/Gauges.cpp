@@ -22,9 +22,9 @@ Node Bar(Node parent, float amount, Color color, Color track) {
     return bar;
 }
 
-Node Dial(Node parent, float diameter, float amount, Color color) {
+Node Dial(Node parent, float diameter, float amount, Color color, Color track) {
     const Node dial =
-        Picture(parent, "shapes/ring").Named("Dial").Size(diameter).Tint(palette::kInk.WithAlpha(0.45f));
+        Picture(parent, "shapes/ring").Named("Dial").Size(diameter).Tint(track);
     MakeFill(Picture(dial, "shapes/ring").Fill().Tint(color), Image::Fill::Clockwise, amount);
     return dial;
 }

@@ -232,8 +232,10 @@ Node Node::Wrapped() const {
 }
 
 Node Node::Tint(Color color) const {
-    if (const Ref<Graphic> graphic = object_->GetInChildren<Graphic>()) {
-        graphic->color = color;
+    auto graphics = object_->GetAllInChildren<Graphic>();
+    std::erase_if(graphics, [](Ref<Graphic> each) { return bool(each.As<TouchArea>()); });
+    if (!graphics.empty()) {
+        graphics.front()->color = color;
     } else {
         Get<MeshRenderer>().color = color;
     }

@@ -29,6 +29,6 @@ inline constexpr Color kRose = Color::Hex(0xFF6F91);
 inline constexpr Color kOrange = Color::Hex(0xFF9238);
 /// The top and the bottom of the usual backdrop.
 inline constexpr Color kNight = Color::Hex(0x2C2069);
-inline constexpr Color kDusk = Color::Hex(0x7449F5);
+inline constexpr Color kDusk = Color::Hex(0x5A35CF);
 
 } // namespace quarn::palette

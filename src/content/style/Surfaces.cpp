@@ -74,7 +74,7 @@ Node Glow(Node parent, float size, Color color) {
 Node Panel(Node parent, float width, float height, const Words& title) {
     const Node panel =
         CatchingTaps(Sliced(parent, "shapes/panel", palette::kPaper)).Named("Panel").Size(width, height);
-    if (!title.text.empty()) Ribbon(panel, title).Width(std::min(width - 120, 800.f)).Top(-76).Unarranged();
+    if (!title.text.empty()) Ribbon(panel, title).Width(std::min(width - 200, 800.f)).Top(-76).Unarranged();
     return panel;
 }
 

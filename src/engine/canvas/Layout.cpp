@@ -36,7 +36,7 @@ Claim ClaimOf(Object& child, int along, Vec2 room, bool stretches) {
     if (stretches || wishes[2 + across] > 0) claim.size[across] = room[across];
 
     const Text* text = child.TryGet<Text>();
-    if (text && along == 1 && wishes.x < 0) claim.size.x = room.x;
+    if (text && along == 1 && wishes.x < 0 && claim.size.x <= 0) claim.size.x = room.x;
     if (wishes[along] >= 0) return claim;
     if (claim.flexibility > 0) {
         claim.size[along] = 0;
@@ -138,9 +138,16 @@ std::vector<Object*> LayoutGroup::ArrangedChildren() const {
 }
 
 void LayoutGroup::Place(Object& child, Rect rect) const {
-    child.SetAnchors(Vec2{0.5f}, Vec2{0.5f});
-    if (!SameSize(child.SizeDelta(), rect.Size())) child.SetSizeDelta(rect.Size());
-    child.SetAnchoredPosition(rect.min + rect.Size() * child.Pivot() - object.LocalRect().Center());
+    // A child that stretches with the group goes on doing so along an axis where it keeps its size.
+    Vec2 anchorMin = child.AnchorMin(), anchorMax = child.AnchorMax(), sizeDelta = child.SizeDelta();
+    for (const int axis : {0, 1}) {
+        if (std::abs(child.Size()[axis] - rect.Size()[axis]) < kTolerance) continue;
+        anchorMin[axis] = anchorMax[axis] = 0.5f;
+        sizeDelta[axis] = rect.Size()[axis];
+    }
+    child.SetAnchors(anchorMin, anchorMax);
+    child.SetSizeDelta(sizeDelta);
+    child.SetLocalPosition({rect.min + rect.Size() * child.Pivot(), child.LocalPosition().z});
 }
 
 void StackLayout::Arrange() {
