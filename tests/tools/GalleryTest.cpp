@@ -15,7 +15,8 @@ TEST(GalleryTest, EveryPageIsReachedAndDrawnWithoutAnError) {
 
     for (const gallery::Page& page : pages) {
         const std::string script[] = {fmt::format("until scene \"{}\" 1", page.name), "wait 0.5",
-                                      fmt::format("shot \"{}/page.png\"", folder.Path().string()), "tap NextPage"};
+                                      fmt::format("shot \"{}/page.png\"", folder.Path().string()),
+                                      "tap NextPage"};
         for (const std::string& command : script) {
             const auto answer = driver.Execute(command);
             ASSERT_TRUE(answer->ok) << page.name << ": " << answer->json;

@@ -6,8 +6,11 @@ namespace {
 constexpr float kFooterHeight = 180;
 
 void Viewpoint(Node scene) {
-    Camera& camera = scene.Child("Camera").Tagged("MainCamera").At(0, 9, -24).Turned({20, 0, 0}).Add<Camera>();
-    camera.fieldOfView = 50;
+    Camera& camera =
+        scene.Child("Camera").Tagged("MainCamera").At(0, 9, -24).Turned({20, 0, 0}).Add<Camera>();
+    // A tall screen sees more above and below, not less at the sides.
+    const float tallness = canvas::Size().y / canvas::kReferenceSize.y;
+    camera.fieldOfView = 2 * Degrees(std::atan(std::tan(Radians(25)) * tallness));
     camera.skyTop = palette::kNight;
     camera.skyBottom = palette::kDusk;
 }
@@ -28,7 +31,8 @@ void Footer(Node scene, const std::string& heading, const std::string& previous,
 
 std::vector<Page> AllPages() {
     std::vector<Page> pages;
-    for (const auto family : {WidgetPages, TextPages, WorldPages}) std::ranges::move(family(), std::back_inserter(pages));
+    for (const auto family : {WidgetPages, TextPages, WorldPages})
+        std::ranges::move(family(), std::back_inserter(pages));
     return pages;
 }
 
@@ -40,7 +44,8 @@ void RegisterPages() {
         const std::string previous = pages[(i + count - 1) % count].name, next = pages[(i + 1) % count].name;
         scenes::Register(pages[i].name, [=, build = pages[i].build](Object& scene) {
             Viewpoint(scene);
-            build({FullScreen(CanvasLayer(scene, "Canvas"), "Page").Bottom(kFooterHeight), scene.AddChild("World")});
+            build({FullScreen(CanvasLayer(scene, "Canvas"), "Page").Bottom(kFooterHeight),
+                   scene.AddChild("World")});
             Footer(scene, heading, previous, next);
         });
     }

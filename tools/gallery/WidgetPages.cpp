@@ -38,7 +38,7 @@ Node Setting(Node parent, std::string_view icon, const Words& words) {
 
 void Controls(Sheet sheet) {
     Dimmer(sheet.canvas);
-    const Node panel = Panel(sheet.canvas, 900, 1380, "SETTINGS").At(0, -30);
+    const Node panel = Panel(sheet.canvas, 900, 1460, "SETTINGS").At(0, -30);
     CloseButton(panel);
 
     const Node column = Column(panel, 26).Fill(0, 30, 0, 90);
@@ -47,8 +47,10 @@ void Controls(Sheet sheet) {
     TextField(column, "Name", "Your name").Width(760);
     const Node slider = SliderBar(column, "Amount", 0.65f).Width(800);
     const Node gauges = Row(column, 40).Size(760, 150);
-    const Ref<Image> dial = Dial(gauges, 140, 0.65f).Find("Fill"), bar = Bar(gauges, 0.65f).Flexible().Find("Fill");
-    slider.Get<Slider>().onValueChanged.Add(bar, [=](float value) { dial->fillAmount = bar->fillAmount = value; });
+    const Ref<Image> dial = Dial(gauges, 140, 0.65f).Find("Fill"),
+                     bar = Bar(gauges, 0.65f).Flexible().Find("Fill");
+    slider.Get<Slider>().onValueChanged.Add(bar,
+                                            [=](float value) { dial->fillAmount = bar->fillAmount = value; });
     Paragraph(column, "Drag the knob: the ring and the bar follow it, and this sentence wraps.");
     PrimaryButton(column, "Done", "DONE");
     TextButton(column, "Later", "Not now");
@@ -71,7 +73,8 @@ void Prize(Sheet sheet) {
 }
 
 void List(Sheet sheet) {
-    static const char* const kNames[] = {"Mirabel", "Tonio", "Kaede", "Svenja", "You", "Odalys", "Bram", "Ilse"};
+    static const char* const kNames[] = {"Mirabel", "Tonio",  "Kaede", "Svenja",
+                                         "You",     "Odalys", "Bram",  "Ilse"};
     Backdrop(sheet.canvas);
     Title(sheet.canvas, "WORLD RANKING").Top(80);
     Title(sheet.canvas, "18420", 150).Tint(kGold).Top(190);
@@ -134,8 +137,9 @@ void Effects(Sheet sheet) {
         return cell.Child("Sample").At(0, 36).Size(210);
     };
     const std::pair<const char*, Image::Fill> fills[] = {
-        {"From left", Image::Fill::FromLeft}, {"From right", Image::Fill::FromRight}, {"From bottom", Image::Fill::FromBottom},
-        {"From top", Image::Fill::FromTop},   {"Clockwise", Image::Fill::Clockwise},  {"Counter", Image::Fill::CounterClockwise}};
+        {"From left", Image::Fill::FromLeft},     {"From right", Image::Fill::FromRight},
+        {"From bottom", Image::Fill::FromBottom}, {"From top", Image::Fill::FromTop},
+        {"Clockwise", Image::Fill::Clockwise},    {"Counter", Image::Fill::CounterClockwise}};
     for (const auto& [name, fill] : fills) {
         const Node holder = sample(name);
         Icon(holder, "coin", 210).Tint(kInk.WithAlpha(0.15f));
@@ -163,8 +167,8 @@ void Effects(Sheet sheet) {
 } // namespace
 
 std::vector<Page> WidgetPages() {
-    return {{"Buttons", Buttons}, {"Controls", Controls}, {"Prize", Prize}, {"List", List},
-            {"Swiping", Swiping}, {"Icons", Icons}, {"Effects", Effects}};
+    return {{"Buttons", Buttons}, {"Controls", Controls}, {"Prize", Prize},    {"List", List},
+            {"Swiping", Swiping}, {"Icons", Icons},       {"Effects", Effects}};
 }
 
 } // namespace quarn::gallery

@@ -22,7 +22,8 @@ void Spin(Node node, Vec3 degrees, float seconds) {
 
 void Shapes(Sheet sheet) {
     const Vec2 vase[] = {{0, -1.3f}, {0.7f, -1.3f}, {1.2f, -0.3f}, {0.5f, 0.7f}, {0.8f, 1.3f}, {0, 1.3f}};
-    const Vec2 arrow[] = {{0, 1.4f}, {1.3f, 0}, {0.5f, 0}, {0.5f, -1.3f}, {-0.5f, -1.3f}, {-0.5f, 0}, {-1.3f, 0}};
+    const Vec2 arrow[] = {{0, 1.4f},      {1.3f, 0},  {0.5f, 0}, {0.5f, -1.3f},
+                          {-0.5f, -1.3f}, {-0.5f, 0}, {-1.3f, 0}};
     const struct {
         const char* name;
         Mesh mesh;
@@ -42,9 +43,12 @@ void Shapes(Sheet sheet) {
         {"Glass", shapes::Sphere(1.4f, 40), "Glass"},
     };
     for (int index = 0; const auto& [name, mesh, shader] : samples) {
-        const Node solid = Solid(Stand(sheet.world, index++, name), "Solid", Share(mesh), Material::Create(shader));
+        const Node solid =
+            Solid(Stand(sheet.world, index++, name), "Solid", Share(mesh), Material::Create(shader));
         solid.Scaled(std::min(1.f, 3.4f / mesh.CalculateBounds().Size().x));
-        tween::LocalRotate(solid.Turned({0, -40, 0}), {0, 40, 0}, 3).Eased(Ease::InOutSine).Loops(kForever, Loop::Yoyo);
+        tween::LocalRotate(solid.Turned({0, -40, 0}), {0, 40, 0}, 3)
+            .Eased(Ease::InOutSine)
+            .Loops(kForever, Loop::Yoyo);
     }
 }
 
@@ -57,24 +61,56 @@ Emitter Endless(const char* sprite, Emitter emitter) {
 void Effects(Sheet sheet) {
     const ColorGradient fading{{0.5f, kWhite}, {1, kWhite.WithAlpha(0)}};
     const std::pair<const char*, Emitter> samples[] = {
-        {"Burst", Endless("fx/star", {.burst = 24, .lifetime = {1}, .speed = {2, 6}, .size = {0.4f, 0.8f}, .spin = {-200, 200},
-                                      .colors = {kCoin, kGold}, .colorOverLife = fading, .drag = 2.5f})},
-        {"Fire", Endless("fx/flame", {.rate = 40, .shape = Emitter::Shape::Cone, .radius = 0.4f, .coneAngle = 10,
-                                      .lifetime = {0.5f, 0.9f}, .speed = {1.5f, 3}, .size = {1, 1.6f}, .colorOverLife = {{0, kGold}, {0.4f, kOrange}, {1, kDanger}},
+        {"Burst", Endless("fx/star", {.burst = 24,
+                                      .lifetime = {1},
+                                      .speed = {2, 6},
+                                      .size = {0.4f, 0.8f},
+                                      .spin = {-200, 200},
+                                      .colors = {kCoin, kGold},
+                                      .colorOverLife = fading,
+                                      .drag = 2.5f})},
+        {"Fire", Endless("fx/flame", {.rate = 40,
+                                      .shape = Emitter::Shape::Cone,
+                                      .radius = 0.4f,
+                                      .coneAngle = 10,
+                                      .lifetime = {0.5f, 0.9f},
+                                      .speed = {1.5f, 3},
+                                      .size = {1, 1.6f},
+                                      .colorOverLife = {{0, kGold}, {0.4f, kOrange}, {1, kDanger}},
                                       .sizeOverLife = {{0, 1}, {1, 0}}})},
-        {"Ring", Endless("fx/disc", {.additive = true, .rate = 70, .shape = Emitter::Shape::Ring, .radius = 0.9f, .size = {0.15f, 0.3f},
-                                     .colors = {kMint, kSky}, .colorOverLife = fading})},
-        {"Fountain", Endless("fx/square", {.rate = 50, .shape = Emitter::Shape::Cone, .coneAngle = 18, .lifetime = {1.2f}, .speed = {4, 5},
-                                           .size = {0.3f}, .spin = {-300, 300}, .aspect = 0.6f, .flutter = {1, 2},
-                                           .colors = {kCoin, kRose, kMint}, .gravity = {0, -8, 0}})},
-        {"Sparks", Endless("fx/spark", {.rate = 14, .shape = Emitter::Shape::Box, .box = Vec3{3}, .speed = {0}, .size = {0.6f, 1.2f},
+        {"Ring", Endless("fx/disc", {.additive = true,
+                                     .rate = 70,
+                                     .shape = Emitter::Shape::Ring,
+                                     .radius = 0.9f,
+                                     .size = {0.15f, 0.3f},
+                                     .colors = {kMint, kSky},
+                                     .colorOverLife = fading})},
+        {"Fountain", Endless("fx/square", {.rate = 50,
+                                           .shape = Emitter::Shape::Cone,
+                                           .coneAngle = 18,
+                                           .lifetime = {1.2f},
+                                           .speed = {4, 5},
+                                           .size = {0.3f},
+                                           .spin = {-300, 300},
+                                           .aspect = 0.6f,
+                                           .flutter = {1, 2},
+                                           .colors = {kCoin, kRose, kMint},
+                                           .gravity = {0, -8, 0}})},
+        {"Sparks", Endless("fx/spark", {.rate = 14,
+                                        .shape = Emitter::Shape::Box,
+                                        .box = Vec3{3},
+                                        .speed = {0},
+                                        .size = {0.6f, 1.2f},
                                         .sizeOverLife = {{0, 0}, {0.4f, 1}, {1, 0}}})},
     };
     int index = 3;
-    for (const auto& [name, emitter] : samples) Particles(Stand(sheet.world, index++, name), "Particles", emitter);
+    for (const auto& [name, emitter] : samples)
+        Particles(Stand(sheet.world, index++, name), "Particles", emitter);
 
     const Node orbit = Stand(sheet.world, index++, "Trail").Child("Orbit");
-    auto& trail = Solid(orbit, "Ball", Share(shapes::Sphere(0.4f).Painted(kCoin)), Material::Create("Lit")).At(1.2f, 0).Add<TrailRenderer>();
+    auto& trail = Solid(orbit, "Ball", Share(shapes::Sphere(0.4f).Painted(kCoin)), Material::Create("Lit"))
+                      .At(1.2f, 0)
+                      .Add<TrailRenderer>();
     trail.width = 0.7f;
     trail.seconds = 0.6f;
     trail.color = kGold.WithAlpha(0.7f);

@@ -23,8 +23,7 @@ Node Bar(Node parent, float amount, Color color, Color track) {
 }
 
 Node Dial(Node parent, float diameter, float amount, Color color, Color track) {
-    const Node dial =
-        Picture(parent, "shapes/ring").Named("Dial").Size(diameter).Tint(track);
+    const Node dial = Picture(parent, "shapes/ring").Named("Dial").Size(diameter).Tint(track);
     MakeFill(Picture(dial, "shapes/ring").Fill().Tint(color), Image::Fill::Clockwise, amount);
     return dial;
 }

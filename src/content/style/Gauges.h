@@ -8,7 +8,8 @@ namespace quarn {
 /// Over the world, give it a track of ink.
 Node Bar(Node parent, float amount = 0, Color color = palette::kGo, Color track = palette::kHollow);
 /// A ring that fills clockwise, with a "Fill" as a bar has.
-Node Dial(Node parent, float diameter, float amount = 1, Color color = palette::kCoin, Color track = palette::kHollow);
+Node Dial(Node parent, float diameter, float amount = 1, Color color = palette::kCoin,
+          Color track = palette::kHollow);
 /// A bar with a `Slider` that only the game moves.
 Node Meter(Node parent, Color color = palette::kGo, Color track = palette::kHollow);
 /// A `Slider` with a knob, for the player.

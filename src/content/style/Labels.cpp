@@ -60,8 +60,10 @@ Node CoinLabel(Node parent, const Words& amount, float size) {
 }
 
 Node CoinCounter(Node parent, const Words& amount) {
-    const Node pill =
-        Pill(parent, palette::kInk.Darker(0.35f).WithAlpha(0.6f)).Named("CoinCounter").Size(290, 88).TopRight(40, 56);
+    const Node pill = Pill(parent, palette::kInk.Darker(0.35f).WithAlpha(0.6f))
+                          .Named("CoinCounter")
+                          .Size(290, 88)
+                          .TopRight(40, 56);
     Icon(pill, "coin", 104).Left(-14);
     OutlinedLabel(pill, amount, 54).Fill(96, 0, 26, 0);
     return pill;

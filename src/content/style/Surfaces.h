@@ -17,7 +17,7 @@ Node Backdrop(Node parent, Color top = palette::kNight, Color bottom = palette::
 Node Sunburst(Node parent, float size = 1100, Color color = kWhite.WithAlpha(0.22f));
 Node Glow(Node parent, float size, Color color = kWhite.WithAlpha(0.6f));
 
-/// A sheet of paper with a lip, which catches taps. With a title it wears a "Ribbon" that covers its top 70
+/// A sheet of paper with a lip, which catches taps. With a title it wears a "Ribbon" that covers its top 84
 /// units.
 Node Panel(Node parent, float width, float height, const Words& title = {});
 Node Ribbon(Node parent, const Words& title, Color color = palette::kVideo);

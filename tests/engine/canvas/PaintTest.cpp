@@ -38,7 +38,8 @@ TEST_F(PaintTest, GroupsFadeAndMasksClipWhatIsUnderThem) {
 TEST_F(PaintTest, AFillCoversItsShareWhateverNumberItIsGiven) {
     Image& image = *Box(root, "Bar", kMiddle, Vec2{100}).Get<Image>();
     image.type = Image::Type::Filled;
-    const std::pair<float, float> areas[] = {{-1, 0}, {NAN, 0}, {0.125f, 1250}, {0.75f, 7500}, {kInfinity, 10000}};
+    const std::pair<float, float> areas[] = {
+        {-1, 0}, {NAN, 0}, {0.125f, 1250}, {0.75f, 7500}, {kInfinity, 10000}};
     for (const Sprite& sprite : {Sprite{}, Sprite::Named("shapes/bar")}) {
         for (const auto fill : {Image::Fill::FromLeft, Image::Fill::FromTop, Image::Fill::Clockwise}) {
             for (const auto& [amount, area] : areas) {

@@ -9,7 +9,7 @@ namespace {
 using PointerTest = CanvasTest;
 
 TEST_F(PointerTest, TapsAndInspectionAgreeOnWhatKeepsAButtonFromThePlayer) {
-    const std::pair<const char*, std::function<void(Object& group, Button&)>> obstacles[] = {
+    const std::pair<const char*, std::function<void(Object & group, Button&)>> obstacles[] = {
         {"switched off", [](Object&, Button& button) { button.interactable = false; }},
         {"its group is", [](Object& group, Button&) { group.Add<CanvasGroup>().interactable = false; }},
         {"taps pass", [](Object& group, Button&) { group.Add<CanvasGroup>().blocksRaycasts = false; }},
