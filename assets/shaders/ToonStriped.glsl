@@ -1,6 +1,6 @@
 // Three tones under diagonal stripes, so that danger does not differ by hue alone. The colour's alpha is
 // the stripes' strength, and their width is in the mesh's units.
-@color _StripeColor #5A0A3252
+@color _StripeColor #7A0A3266
 @float _StripeWidth 1.1
 @include common/Toon
 

@@ -1,10 +1,11 @@
-// The game's look: one tone in shade, one in light, and a third that tints tops and catches bevels.
-vec3 ThreeTone(vec3 normal, vec3 shade, vec3 light, vec3 highlight) {
-    float facing = dot(normal, uLight);
-    vec3 color = mix(shade, light, smoothstep(-0.4, 0.55, facing));
-    float top = 0.3 * smoothstep(0.5, 1.0, normal.y);
-    return mix(color, highlight, max(top, smoothstep(0.8, 0.98, facing)));
+// The game's look: one tone in shade, one in light, and as much of a third as `shine` asks for.
+vec3 ThreeTone(vec3 normal, vec3 shade, vec3 light, vec3 highlight, float shine) {
+    float lit = smoothstep(-0.35, 0.5, dot(normal, uLight));
+    return mix(shade, mix(light, highlight, shine), lit);
 }
+
+// How squarely a surface meets the light, 0 to 1.
+float Sunlit(vec3 normal) { return smoothstep(0.55, 1.0, dot(normal, uLight)); }
 
 // The light's reflection in a polished surface, 0 to 1.
 float Glint(vec3 normal, vec3 toEye) {

@@ -27,7 +27,7 @@ public:
     /// Solids fade into the sky between these distances.
     float fogStart = kInfinity, fogEnd = kInfinity;
     /// Towards the light, in the camera's own space.
-    Vec3 lightDirection{-0.4f, 0.7f, -0.6f};
+    Vec3 lightDirection{-0.45f, 0.5f, -0.74f};
 
     /// Draws into this render texture instead of the screen.
     TexturePtr target;

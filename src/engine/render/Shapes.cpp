@@ -5,6 +5,7 @@ namespace engine::shapes {
 namespace {
 
 constexpr float kSectorStepDegrees = 5;
+constexpr Color kBoreShade{0.74f, 0.76f, 0.84f};
 /// An extruded outline is shaded smoothly across corners whose sides' normals agree this well.
 constexpr float kSmoothCornerCosine = 0.8f;
 
@@ -276,8 +277,10 @@ Mesh Sector(float innerRadius, float outerRadius, float height, float fromDegree
     Mesh sector;
     for (const Profile& profile : {body, bore})
         sector += Sweep(profile, segments, fromDegrees, fromDegrees + degrees);
-    if (degrees == 360) return sector;
-    return sector + EndCap(body, fromDegrees, fromDegrees - 90) + EndCap(body, toDegrees, toDegrees + 90);
+    if (degrees < 360) sector += EndCap(body, fromDegrees, fromDegrees - 90) + EndCap(body, toDegrees, toDegrees + 90);
+    for (Vertex& vertex : sector.vertices)
+        if (std::hypot(vertex.position.x, vertex.position.z) < (innerRadius + body[1].position.x) / 2) vertex.color = kBoreShade;
+    return sector;
 }
 
 Mesh Lettering(std::string_view text, float depth) {
