@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// What the renderer makes a texture from. Patches are only ever added, so a renderer keeps up by uploading
-/// those that it has not seen.
+/// What the renderer makes a texture from. It takes the patches as it uploads them, so that no pixels are
+/// kept twice.
 class Texture {
 public:
     enum class Kind { Clamped, Repeating, AtlasPage, Target };

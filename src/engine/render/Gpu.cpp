@@ -89,10 +89,9 @@ Image::Image(const Texture& texture) {
                         Bitmap::Blank(texture.size).pixels.data());
 }
 
-void Image::Bind(const Texture& texture) {
+void Image::Bind(Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, id_);
-    for (; patchesUploaded_ < texture.patches.size(); ++patchesUploaded_) {
-        auto [corner, bitmap] = texture.patches[patchesUploaded_];
+    for (auto& [corner, bitmap] : std::exchange(texture.patches, {})) {
         for (int level = 0; level < levels_; ++level, corner /= 2, bitmap = Halved(bitmap))
             glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA,
                             GL_UNSIGNED_BYTE, bitmap.pixels.data());

@@ -57,8 +57,8 @@ class Image {
 public:
     explicit Image(const Texture& texture);
 
-    /// Binds it to the active unit and uploads the patches that are new.
-    void Bind(const Texture& texture);
+    /// Binds it to the active unit and uploads the waiting patches.
+    void Bind(Texture& texture);
     /// For drawing into it.
     GLuint AsFramebuffer();
 
@@ -66,7 +66,6 @@ private:
     Name<glGenTextures, glDeleteTextures> id_;
     std::optional<Framebuffer> framebuffer_;
     int levels_ = 1;
-    std::size_t patchesUploaded_ = 0;
 };
 
 /// A compiled shader and where its uniforms are. One that does not compile logs why, and tests false.

@@ -6,7 +6,8 @@
 namespace engine {
 
 /// Draws the scenes with OpenGL ES. It only reads them, and the game runs the same without one. It needs a
-/// current context for as long as it lives, and may outlive a relaunch.
+/// current context for as long as it lives, and may outlive a relaunch. A texture belongs to the first
+/// renderer that draws it.
 class Renderer {
 public:
     struct Stats {
