@@ -4,6 +4,9 @@
 #include "engine/render/DrawList.h"
 
 #include <bit>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace engine::gpu {
 namespace {
@@ -115,6 +118,13 @@ Program::Program(const ShaderSource& source) : id_(Link(source)) {
     fogPlane = locate("uFogPlane");
     time = locate("uTime");
     for (const auto& property : source.properties) properties.push_back(locate(property.name.c_str()));
+}
+
+void ReleaseCompiler() {
+    glReleaseShaderCompiler();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 Stage::Stage(Int2 size, int samples) : result(MakeRenderTexture(size)) {

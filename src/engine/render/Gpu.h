@@ -86,6 +86,10 @@ private:
     GLuint id_ = 0;
 };
 
+/// Gives back the several megabytes that compiling shaders leaves behind. The next compilation is slower for
+/// it.
+void ReleaseCompiler();
+
 /// Colour and depth for drawing a scene, and the texture that its samples are averaged into.
 struct Stage {
     Framebuffer framebuffer;
@@ -111,6 +115,7 @@ public:
         return *entry.resident;
     }
 
+    bool Holds(const Source& source) const { return entries_.contains(&source); }
     void Sweep() {
         std::erase_if(entries_, [](const auto& each) { return each.second.source.expired(); });
     }

@@ -59,7 +59,8 @@ Mesh Lathe(std::span<const Vec2> profile, int segments = 32);
 /// A simple polygon in the xy plane, given thickness along z.
 Mesh Extrude(std::span<const Vec2> outline, float depth, float bevel = 0);
 /// A slice of a thick ring between two yaws, 0 being +z and 90 being +x. Only the outer rim is
-/// bevelled, so that neighbouring slices join without a seam. Its vertex colours darken it a little towards the bore.
+/// bevelled, so that neighbouring slices join without a seam. Its vertex colours darken it a little towards
+/// the bore.
 Mesh Sector(float innerRadius, float outerRadius, float height, float fromDegrees, float toDegrees,
             float bevel = 0);
 /// Letters of the game's font as a solid one unit high, facing -z.

@@ -7,6 +7,7 @@ namespace {
 
 /// Keeps the shaders' clock small enough for a float to hold it finely.
 constexpr double kTimeWrapSeconds = 3600;
+constexpr int kCompilerIdleFrames = 30;
 
 void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
@@ -41,6 +42,7 @@ void Painter::Draw(const View& view, const Camera& camera) {
     // Lets a mark lie flat on a surface without sinking into it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -4);
+    if (!additive_) WarmUp();
     DrawItems(view.blended, from);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -65,6 +67,19 @@ void Painter::Sweep() {
     geometries_.Sweep();
     images_.Sweep();
     programs_.Sweep();
+    if (framesUntilCompilerRelease_ > 0 && --framesUntilCompilerRelease_ == 0) gpu::ReleaseCompiler();
+}
+
+// Drivers finish compiling a shader at its first draw call. Drawing nothing with the particles' shaders now
+// keeps that stall out of play.
+void Painter::WarmUp() {
+    additive_ = Material::Create("Additive");
+    const TexturePtr page = atlas::Add(Bitmap::Blank(Int2{1})).texture;
+    for (const MaterialPtr& material : {MaterialPtr{}, additive_}) {
+        worldList_.material = material;
+        worldList_.AddQuad(page, Mat4{1}, {}, {}, kClear);
+    }
+    FlushWorldList();
 }
 
 void Painter::DrawItems(std::span<const View::Item> items, const Viewpoint& viewpoint) {
@@ -78,9 +93,7 @@ void Painter::DrawItems(std::span<const View::Item> items, const Viewpoint& view
             continue;
         }
         for (const View::Item& item : run) item.drawable->PaintFrom(viewpoint, worldList_);
-        Upload(worldList_);
-        for (const DrawList::Batch& batch : worldList_.batches) DrawBatch(batch);
-        worldList_.Clear();
+        FlushWorldList();
     }
 }
 
@@ -102,6 +115,12 @@ void Painter::DrawInstances(std::span<const View::Item> items) {
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(items.size()));
     ++stats.drawCalls;
     stats.triangles += indexCount / 3 * int(items.size());
+}
+
+void Painter::FlushWorldList() {
+    Upload(worldList_);
+    for (const DrawList::Batch& batch : worldList_.batches) DrawBatch(batch);
+    worldList_.Clear();
 }
 
 void Painter::Upload(const DrawList& list) {
@@ -128,6 +147,7 @@ void Painter::DrawBatch(const DrawList::Batch& batch) {
 
 bool Painter::Apply(const Material& material, const TexturePtr& picture) {
     const ShaderSource& shader = *material.Source();
+    if (!programs_.Holds(shader)) framesUntilCompilerRelease_ = kCompilerIdleFrames;
     const gpu::Program& program = programs_[material.Source()];
     if (!program) return false;
     program.Use();

@@ -25,7 +25,7 @@ public:
     void Draw(const DrawList& list, Vec2 extent, const Surface& surface);
 
     Surface SurfaceOf(const TexturePtr& target);
-    /// Frees what stood for meshes, textures and shaders that are gone.
+    /// Once a frame: frees what stood for meshes, textures and shaders that are gone.
     void Sweep();
 
 private:
@@ -43,8 +43,10 @@ private:
         Mat4 model;
     };
 
+    void WarmUp();
     void DrawItems(std::span<const View::Item> items, const Viewpoint& viewpoint);
     void DrawInstances(std::span<const View::Item> items);
+    void FlushWorldList();
     void Upload(const DrawList& list);
     void DrawBatch(const DrawList::Batch& batch);
     /// False for a material whose shader is broken.
@@ -58,7 +60,8 @@ private:
     gpu::Geometry flatGeometry_;
     gpu::Buffer instanceBuffer_;
     TexturePtr white_ = MakeTexture({Int2{1}, {255, 255, 255, 255}});
-    MaterialPtr plain_;
+    MaterialPtr plain_, additive_;
+    int framesUntilCompilerRelease_ = 0;
 
     Pass pass_;
     std::vector<Instance> instances_;

@@ -277,9 +277,11 @@ Mesh Sector(float innerRadius, float outerRadius, float height, float fromDegree
     Mesh sector;
     for (const Profile& profile : {body, bore})
         sector += Sweep(profile, segments, fromDegrees, fromDegrees + degrees);
-    if (degrees < 360) sector += EndCap(body, fromDegrees, fromDegrees - 90) + EndCap(body, toDegrees, toDegrees + 90);
+    if (degrees < 360)
+        sector += EndCap(body, fromDegrees, fromDegrees - 90) + EndCap(body, toDegrees, toDegrees + 90);
     for (Vertex& vertex : sector.vertices)
-        if (std::hypot(vertex.position.x, vertex.position.z) < (innerRadius + body[1].position.x) / 2) vertex.color = kBoreShade;
+        if (std::hypot(vertex.position.x, vertex.position.z) < (innerRadius + body[1].position.x) / 2)
+            vertex.color = kBoreShade;
     return sector;
 }
 

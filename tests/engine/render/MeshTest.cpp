@@ -33,7 +33,8 @@ TEST_F(MeshTest, SolidsAreClosedAndFaceOutwards) {
         {"sector", shapes::Sector(1, 3, 2, 30, 120, 0.1f), 4 * kPi},
         {"whole ring", shapes::Sector(1, 3, 2, 0, 360), 16 * kPi},
     };
-    for (const auto& solid : solids) EXPECT_NEAR(Volume(solid.mesh), solid.volume, solid.volume * 0.02f) << solid.name;
+    for (const auto& solid : solids)
+        EXPECT_NEAR(Volume(solid.mesh), solid.volume, solid.volume * 0.02f) << solid.name;
 }
 
 TEST_F(MeshTest, SectorsRunFromForwardTowardsRight) {

@@ -23,7 +23,8 @@ TEST_F(ParticleSystemTest, ARunEmitsItsBurstAndRateInChildrenTooAndThenDiesOut) 
 }
 
 TEST_F(ParticleSystemTest, ALoopIsNotRestartedByPlayAndItsParticlesOutliveStop) {
-    auto& loop = CreateObject("Loop").Add<ParticleSystem>(Emitter{.burst = 3, .loops = true, .lifetime = {9}});
+    auto& loop =
+        CreateObject("Loop").Add<ParticleSystem>(Emitter{.burst = 3, .loops = true, .lifetime = {9}});
     for (int frame = 0; frame < 90; ++frame, Step()) loop.Play();
     EXPECT_EQ(loop.ParticleCount(), 6);
     loop.Stop();

@@ -10,7 +10,9 @@ TextLayout Set(const std::string& text, const TextStyle& style = {}, Vec2 box = 
     return layout;
 }
 
-float Width(const std::string& text) { return Set(text).Size().x; }
+float Width(const std::string& text) {
+    return Set(text).Size().x;
+}
 
 DrawList Painted(const TextLayout& layout, Color color = kWhite) {
     DrawList list;
@@ -23,12 +25,9 @@ TEST_F(TextLayoutTest, BreaksLinesWhereAReaderWould) {
         const char *text, *room, *widestLine;
         int lines;
     } cases[] = {
-        {"wide wide it", "wide wide", "wide wide", 2},
-        {"wide wide it", "wide wi", "wide it", 2},
-        {"it\n\nwide", "wide wide", "wide", 3},
-        {"mmmmm", "mm", "mm", 3},
-        {"世界排名世", "世界排", "世界排", 2},
-        {"世界排。", "世界排", "世界", 2},
+        {"wide wide it", "wide wide", "wide wide", 2}, {"wide wide it", "wide wi", "wide it", 2},
+        {"it\n\nwide", "wide wide", "wide", 3},        {"mmmmm", "mm", "mm", 3},
+        {"世界排名世", "世界排", "世界排", 2},         {"世界排。", "世界排", "世界", 2},
     };
     for (const auto& each : cases) {
         const TextLayout layout = Set(each.text, {.wraps = true}, {Width(each.room) + 10, 0});
@@ -45,7 +44,9 @@ TEST_F(TextLayoutTest, ShrinksToFitRatherThanSplitAWordButNotBelowItsMinimum) {
     EXPECT_EQ(Set("Weltrangliste", {.minSize = 40}, box).FontSize(), 40);
 }
 
-TEST_F(TextLayoutTest, KernsPairs) { EXPECT_LT(Width("AV"), Width("A") + Width("V") - 1); }
+TEST_F(TextLayoutTest, KernsPairs) {
+    EXPECT_LT(Width("AV"), Width("A") + Width("V") - 1);
+}
 
 TEST_F(TextLayoutTest, AlignsInItsBox) {
     const Vec2 box{1000, 1000};

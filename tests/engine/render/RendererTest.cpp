@@ -1,0 +1,203 @@
+#include "engine/render/Renderer.h"
+#include "engine/platform/System.h"
+#include "engine/platform/Window.h"
+#include "support/EngineTest.h"
+#include "support/Files.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+constexpr int kSide = 64;
+
+MATCHER_P(Looks, color, "") {
+    *result_listener << fmt::format("is {:.2f} {:.2f} {:.2f}", arg.r, arg.g, arg.b);
+    return glm::length(Vec3(arg.r - color.r, arg.g - color.g, arg.b - color.b)) < 0.04f;
+}
+
+/// Draws offscreen. Its cameras show x and y from 0 to 64, a unit to a pixel, against a blue sky.
+class RendererTest : public EngineTest {
+protected:
+    static Camera& AddCamera() {
+        auto& camera = CreateObject("Camera").Add<Camera>();
+        camera.object.SetPosition({kSide / 2, kSide / 2, -50});
+        camera.orthographicSize = kSide / 2;
+        camera.skyTop = camera.skyBottom = kBlue;
+        camera.bokeh = 0;
+        camera.lightDirection = kUp;
+        return camera;
+    }
+
+    /// Shows its colour exactly, on a surface that the light only grazes.
+    static MaterialPtr Glowing(Color color) {
+        const MaterialPtr material = Material::Create("Lit");
+        material->SetColor("_Color", kBlack).SetFloat("_Gloss", 0).SetColor("_Emission", color);
+        return material;
+    }
+
+    MeshRenderer& AddSquare(Vec3 position, MaterialPtr material) {
+        auto& added = CreateObject("Square").Add<MeshRenderer>(square, material);
+        added.object.SetPosition(position);
+        return added;
+    }
+
+    static SpriteRenderer& AddSprite(Vec3 position, Color color) {
+        auto& added = CreateObject("Sprite").Add<SpriteRenderer>();
+        added.object.SetPosition(position);
+        added.size = Vec2{8};
+        added.color = color;
+        return added;
+    }
+
+    void Draw() { picture = renderer.Capture(overlay, Vec2{kSide}, Int2{kSide}); }
+    /// From the bottom left.
+    Color At(int x, int y) const { return picture.At(x, kSide - 1 - y); }
+
+    Window window{{.size = Int2{kSide}, .mode = WindowSettings::Mode::Offscreen}};
+    Renderer renderer;
+    MeshPtr square = Share(shapes::Quad(Vec2{8}));
+    DrawList overlay;
+    Bitmap picture;
+};
+
+TEST_F(RendererTest, SolidsHideWhatIsBehindFadeIntoTheSkyAndHaveSmoothEdges) {
+    Camera& camera = AddCamera();
+    camera.fogStart = 100;
+    camera.fogEnd = 200;
+    AddSquare({10, 10, 0}, Glowing(kRed));
+    AddSquare({14, 10, 5}, Glowing(kGreen)).object.SetLocalScale({-1, 1, 1});
+    AddSquare({30, 50, 100}, Glowing(kRed));
+    AddSquare({50.5f, 10, 0}, Glowing(kRed));
+    Draw();
+
+    EXPECT_THAT(At(12, 10), Looks(kRed));
+    EXPECT_THAT(At(16, 10), Looks(kGreen));
+    EXPECT_THAT(At(10, 50), Looks(kBlue));
+    EXPECT_THAT(At(30, 50), Looks(Lerp(kRed, kBlue, 0.5f)));
+    EXPECT_THAT(At(54, 10), Looks(Lerp(kRed, kBlue, 0.5f)));
+}
+
+TEST_F(RendererTest, BlendedThingsLieOnSolidsAndDrawFarToNearWithinTheirOrder) {
+    AddCamera();
+    AddSquare({10, 10, 0}, Glowing(kRed));
+    AddSprite({10, 10, 0}, kGreen.WithAlpha(0.5f));
+    for (float x : {30.f, 50.f}) {
+        AddSprite({x, 10, 0}, kRed);
+        AddSprite({x, 10, 5}, kGreen).sortOrder = x == 50;
+    }
+    Draw();
+
+    EXPECT_THAT(At(10, 10), Looks(Lerp(kRed, kGreen, 0.5f)));
+    EXPECT_THAT(At(30, 10), Looks(kRed));
+    EXPECT_THAT(At(50, 10), Looks(kGreen));
+}
+
+TEST_F(RendererTest, LikeMeshesShareACallAndUnseenOnesCostNothing) {
+    AddCamera().layers = 1;
+    const MaterialPtr material = Glowing(kRed);
+    AddSquare({10, 10, 0}, material);
+    Draw();
+    Draw();
+    const Renderer::Stats one = renderer.LastFrame();
+
+    AddSquare({30, 10, 0}, material);
+    AddSquare({30, -100, 0}, material);
+    AddSquare({30, 30, 0}, material).object.layer = 1;
+    AddSquare({30, 30, 0}, material).SetEnabled(false);
+    Object& distantBranch = CreateObject("Branch");
+    distantBranch.SetPosition({0, -100, 0});
+    distantBranch.reach = 10;
+    AddSquare({30, 30, 0}, material).object.SetParent(distantBranch);
+    Draw();
+
+    EXPECT_EQ(renderer.LastFrame().drawCalls, one.drawCalls);
+    EXPECT_EQ(renderer.LastFrame().triangles, one.triangles + 2);
+}
+
+TEST_F(RendererTest, TheOverlayIsUprightClippedAndWithoutDarkFringes) {
+    AddCamera().skyBottom = kWhite;
+    const TexturePtr redOverGreen = MakeTexture({{1, 2}, {255, 0, 0, 255, 0, 255, 0, 255}});
+    overlay.AddSprite(Sprite::FromTexture(redOverGreen), Mat4{1}, {{0, 0}, {20, 40}}, kWhite);
+    overlay.AddSprite({}, Mat4{1}, {{20, 0}, {40, 20}}, kWhite);
+    overlay.AddSprite(Sprite::Named("fx/star"), Mat4{1}, {{25, 5}, {36, 16}}, kWhite);
+    overlay.clip = {{50, 0}, {60, 10}};
+    overlay.AddSprite({}, Mat4{1}, {{40, 0}, {60, 20}}, kRed);
+    Draw();
+
+    EXPECT_THAT(At(10, 38), Looks(kRed));
+    EXPECT_THAT(At(10, 2), Looks(kGreen));
+    for (int x = 21; x < 39; ++x) EXPECT_THAT(At(x, 10), Looks(kWhite));
+    EXPECT_THAT(At(55, 0), Looks(kRed));
+    EXPECT_THAT(At(45, 0), Looks(kWhite));
+    EXPECT_THAT(At(45, 63), Looks(kBlue));
+}
+
+TEST_F(RendererTest, AStillPictureIsTransparentAroundItsSubjectAndChangesOnlyOnRedraw) {
+    AddCamera().layers = 0;
+    Camera& photographer = AddCamera();
+    photographer.skyTop = photographer.skyBottom = kClear;
+    photographer.target = MakeRenderTexture(Int2{32});
+    photographer.drawsOnce = true;
+    overlay.AddSprite(Sprite::FromTexture(photographer.target), Mat4{1}, {Vec2{0}, Vec2{kSide}}, kWhite);
+    MeshRenderer& subject = AddSquare({10, 10, 0}, Glowing(kRed));
+    Draw();
+
+    subject.material = Glowing(kGreen);
+    Draw();
+    EXPECT_THAT(At(10, 10), Looks(kRed));
+    EXPECT_THAT(At(10, 54), Looks(kBlue));
+
+    photographer.Redraw();
+    Draw();
+    EXPECT_THAT(At(10, 10), Looks(kGreen));
+}
+
+TEST_F(RendererTest, DrawsNewMeshesAndSpritesAfterARelaunch) {
+    for (int x : {10, 30, 50}) {
+        Launch();
+        AddCamera();
+        AddSquare(Vec3{0}, Glowing(kRed)).mesh = Share(shapes::Quad(Vec2{8}).Moved({x, 10, 0}));
+        AddSprite({x, 30, 0}, kGreen).sprite = Sprite::Named("fx/disc");
+        Draw();
+        EXPECT_THAT(At(x, 10), Looks(kRed));
+        EXPECT_THAT(At(x, 30), Looks(kGreen));
+    }
+}
+
+TEST_F(RendererTest, EveryShippedShaderCompiles) {
+    const std::filesystem::path folder = SOURCE_DIR "/assets/shaders";
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = file.path().lexically_relative(folder).replace_extension();
+        if (file.path().extension() != ".glsl" || name.starts_with("common/")) continue;
+        overlay.material = Material::Create(name);
+        overlay.AddSprite({}, Mat4{1}, {}, kWhite);
+    }
+    Draw();
+    EXPECT_GT(renderer.LastFrame().drawCalls, 5);
+}
+
+TEST_F(RendererTest, BrokenAssetsAreNamedAndTheRestStillDraws) {
+    const TemporaryFolder temporary;
+    const std::filesystem::path folder = temporary.Path();
+    for (const char* kind : {"shaders", "sprites"}) std::filesystem::create_directory(folder / kind);
+    WriteFile(folder / "shaders/BadSetting.glsl", "@blend sideways\n");
+    WriteFile(folder / "shaders/BadCode.glsl", "vec4 Shade() { return nothing; }\n");
+    WriteFile(folder / "sprites/torn.svg", "<sv");
+    RuntimeSettings settings = DefaultSettings();
+    settings.assetFolders.push_back(folder);
+    Launch(settings);
+
+    AddCamera();
+    for (const char* shader : {"BadSetting", "BadCode", "Absent"}) {
+        ExpectError(fmt::format("shaders/{}.glsl", shader));
+        AddSquare({10, 10, 0}, Material::Create(shader));
+    }
+    for (const char* sprite : {"torn", "absent"}) {
+        ExpectError(fmt::format("sprites/{}.svg", sprite));
+        AddSprite({30, 10, 0}, kRed).sprite = Sprite::Named(sprite);
+    }
+    Draw();
+    EXPECT_THAT(At(10, 10), Looks(kBlue));
+    EXPECT_THAT(At(30, 10), Looks(kRed));
+}
+
+} // namespace
