@@ -89,7 +89,9 @@ void Image::Paint(DrawList& list, Color tint) const {
     const bool sliced = border != Vec4{0};
     if (preserveAspect && sprite && !sliced) rect = WithAspect(rect, spriteSize);
 
-    const ImagePainter painter{list, object.WorldMatrix(), tint, sprite.GetTexture(), sprite.Uv()};
+    const Vec2 wholeSize = sliced ? spriteSize * sliceScale : rect.Size();
+    const Sprite shown = sprite.ShownAt(canvas::ToScreen(wholeSize * Vec2(object.WorldScale())));
+    const ImagePainter painter{list, object.WorldMatrix(), tint, shown.GetTexture(), shown.Uv()};
     if (type == Type::Filled && (fill == Fill::Clockwise || fill == Fill::CounterClockwise))
         return painter.Radial(rect, amount, fill == Fill::Clockwise ? 1 : -1);
 

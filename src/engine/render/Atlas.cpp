@@ -7,22 +7,15 @@ namespace {
 
 constexpr int kAlignment = 1 << (atlas::kLevels - 1);
 constexpr int kPadding = kAlignment / 2;
-constexpr int kLargestPacked = 640;
+constexpr int kLargestPacked = 340;
 
-/// A row of a page, filled from the left with pictures of about one height.
-struct Shelf {
+/// A rectangle of a page.
+struct Space {
     TexturePtr page;
-    Int2 cursor;
-    int height;
+    Int2 corner, size;
 };
 
-struct Packer {
-    std::vector<Shelf> shelves;
-    TexturePtr page;
-    int usedHeight = 0;
-};
-
-Static<Packer> packer;
+Static<std::vector<Space>> freeSpaces;
 
 /// Flips and premultiplies a picture into a patch of `size`, whose margins repeat its edge.
 Bitmap PatchPixels(const Bitmap& picture, Int2 size, int padding) {
@@ -41,37 +34,52 @@ Bitmap PatchPixels(const Bitmap& picture, Int2 size, int padding) {
     return patch;
 }
 
+/// Keeps the corner of a space and frees the rest, cut so as to leave one piece as large as it can be.
+Space Carve(const Space& space, Int2 size) {
+    const Int2 rest = space.size - size;
+    const bool cutsAcross = rest.x * size.y < rest.y * size.x;
+    const Space right{
+        space.page, space.corner + Int2{size.x, 0}, {rest.x, cutsAcross ? size.y : space.size.y}};
+    const Space above{
+        space.page, space.corner + Int2{0, size.y}, {cutsAcross ? space.size.x : size.x, rest.y}};
+    for (const Space& piece : {right, above})
+        if (piece.size.x > 0 && piece.size.y > 0) freeSpaces->push_back(piece);
+    return {space.page, space.corner, size};
+}
+
 void OpenPage() {
     Bitmap white = Bitmap::Blank(Int2{2 * kAlignment});
     std::ranges::fill(white.pixels, 255);
-    packer->page =
-        std::make_shared<Texture>(Texture{Texture::Kind::AtlasPage, atlas::kPageSize, {{Int2{0}, white}}});
-    packer->shelves.push_back({packer->page, {white.size.x, 0}, white.size.y});
-    packer->usedHeight = white.size.y;
+    const Texture page{Texture::Kind::AtlasPage, atlas::kPageSize, {{Int2{0}, white}}};
+    Carve({std::make_shared<Texture>(page), Int2{0}, page.size}, white.size);
 }
 
-Shelf& ShelfFor(Int2 size) {
-    for (Shelf& shelf : packer->shelves) {
-        const bool suits = shelf.height >= size.y && shelf.height <= size.y * 3 / 2;
-        if (suits && shelf.cursor.x + size.x <= atlas::kPageSize.x) return shelf;
-    }
-    if (!packer->page || packer->usedHeight + size.y > atlas::kPageSize.y) OpenPage();
-    packer->shelves.push_back({packer->page, {0, packer->usedHeight}, size.y});
-    packer->usedHeight += size.y;
-    return packer->shelves.back();
+/// From the smallest free space that is large enough.
+Space Allocate(Int2 size) {
+    const auto fits = [&](const Space& space) { return space.size.x >= size.x && space.size.y >= size.y; };
+    if (std::ranges::none_of(*freeSpaces, fits)) OpenPage();
+    const auto best = std::ranges::min_element(*freeSpaces, {}, [&](const Space& space) {
+        return std::pair(!fits(space), space.size.x * space.size.y);
+    });
+    const Space space = *best;
+    freeSpaces->erase(best);
+    return Carve(space, size);
 }
 
 } // namespace
 
-atlas::Region atlas::Add(const Bitmap& picture) {
-    if (std::max(picture.size.x, picture.size.y) > kLargestPacked) return {MakeTexture(picture)};
+atlas::Region atlas::Add(const Bitmap& picture, Detail detail) {
+    const int shrink = detail == Detail::Half ? 2 : 1;
+    const Vec2 shown = Vec2(picture.size) / float(shrink);
+    if (std::max(shown.x, shown.y) > kLargestPacked) return {MakeTexture(picture)};
 
-    const Int2 size = (picture.size + 2 * kPadding + kAlignment - 1) / kAlignment * kAlignment;
-    Shelf& shelf = ShelfFor(size);
-    shelf.page->patches.push_back({shelf.cursor, PatchPixels(picture, size, kPadding)});
-    const Vec2 corner(shelf.cursor + kPadding);
-    shelf.cursor.x += size.x;
-    return {shelf.page, {corner / Vec2(kPageSize), (corner + Vec2(picture.size)) / Vec2(kPageSize)}};
+    const Int2 size = (Int2(glm::ceil(shown)) + 2 * kPadding + kAlignment - 1) / kAlignment * kAlignment;
+    Bitmap pixels = PatchPixels(picture, size * shrink, kPadding * shrink);
+    const Space space = Allocate(size);
+    space.page->patches.push_back(
+        {space.corner, detail == Detail::Half ? Halved(pixels) : std::move(pixels)});
+    const Vec2 corner(space.corner + kPadding);
+    return {space.page, {corner / Vec2(kPageSize), (corner + shown) / Vec2(kPageSize)}};
 }
 
 TexturePtr MakeTexture(Bitmap bitmap, bool repeats) {

@@ -35,8 +35,10 @@ struct Region {
     Rect uv{Vec2{0}, Vec2{1}};
 };
 
+enum class Detail { Full, Half };
+
 /// A very large picture gets a texture of its own.
-Region Add(const Bitmap& picture);
+Region Add(const Bitmap& picture, Detail detail = Detail::Full);
 
 } // namespace atlas
 

@@ -76,6 +76,8 @@ bool Bitmap::SavePng(const std::filesystem::path& file) const {
 struct Sprite::Data {
     std::string name;
     std::filesystem::path unreadFile;
+    atlas::Detail detail = atlas::Detail::Full;
+    Sprite half;
     atlas::Region region;
     Vec2 size{1};
     Vec4 border{0};
@@ -87,7 +89,7 @@ struct Sprite::Data {
         const bool isSvg = file.extension() == ".svg";
         const auto picture = Decode(bytes.str(), isSvg);
         if (!picture) return log::Error("{}: not a readable picture", file.string());
-        region = atlas::Add(*picture);
+        region = atlas::Add(*picture, detail);
         size = Vec2(picture->size);
         if (isSvg) border = DeclaredBorder(bytes.str(), file);
     }
@@ -115,7 +117,9 @@ Sprite Sprite::FromTexture(TexturePtr texture) {
 
 Sprite Sprite::Shared(std::string name, const std::filesystem::path& file) {
     Sprite& sprite = (*spritesByName)[name];
-    if (!sprite) sprite.data_ = std::make_shared<Data>(Data{std::move(name), file});
+    if (sprite) return sprite;
+    sprite.data_ = std::make_shared<Data>(Data{name, file});
+    sprite.data_->half.data_ = std::make_shared<Data>(Data{name, file, atlas::Detail::Half});
     return sprite;
 }
 
@@ -126,14 +130,25 @@ const Sprite::Data& Sprite::Loaded() const {
     return *data_;
 }
 
+// Measuring alone must not spend the atlas on the full picture.
+const Sprite::Data& Sprite::Measured() const {
+    return data_ && data_->half && !data_->unreadFile.empty() ? data_->half.Loaded() : Loaded();
+}
+
+Sprite Sprite::ShownAt(Vec2 pixels) const {
+    if (!data_ || !data_->half) return *this;
+    const Vec2 halfSize = Size() / 2.f;
+    return std::abs(pixels.x) <= halfSize.x && std::abs(pixels.y) <= halfSize.y ? data_->half : *this;
+}
+
 std::string_view Sprite::Name() const {
     return data_ ? data_->name : std::string_view{};
 }
 Vec2 Sprite::Size() const {
-    return Loaded().size;
+    return Measured().size;
 }
 Vec4 Sprite::Border() const {
-    return Loaded().border;
+    return Measured().border;
 }
 TexturePtr Sprite::GetTexture() const {
     return Loaded().region.texture;

@@ -56,11 +56,15 @@ public:
     TexturePtr GetTexture() const;
     /// `min` is the picture's bottom left corner and `max` its top right.
     Rect Uv() const;
+    /// The same picture, at half the resolution if that is enough to show it this large: most icons show
+    /// small, and so all of them fit one page of the atlas.
+    Sprite ShownAt(Vec2 pixels) const;
 
 private:
     struct Data;
     static Sprite Shared(std::string name, const std::filesystem::path& file);
     const Data& Loaded() const;
+    const Data& Measured() const;
 
     std::shared_ptr<Data> data_;
 };

@@ -32,4 +32,12 @@ TEST_F(MaterialTest, SpritesTextAndPlainColourShareABatchUntilTheClipChanges) {
     EXPECT_EQ(list.batches.size(), 2u);
 }
 
+TEST_F(MaterialTest, ASpriteShownSmallTakesLessOfTheAtlasAndKeepsItsSize) {
+    const Sprite full = Sprite::Named("fx/ring");
+    const Sprite small = full.ShownAt(full.Size() / 3.f);
+    EXPECT_EQ(small.Size(), full.Size());
+    EXPECT_EQ(small.Uv().Size() * 2.f, full.Uv().Size());
+    EXPECT_EQ(full.ShownAt(full.Size() * 0.6f), full);
+}
+
 } // namespace
