@@ -7,13 +7,14 @@ namespace {
 
 Static<std::vector<Ref<RigidBody>>> enabledBodies;
 
+/// The other side hears first, since the body may well answer by deactivating it.
 void Announce(Collider& own, Collider& other, Vec3 point, Vec3 normal, bool entered) {
     if (other.isTrigger || own.isTrigger) {
-        Lifecycle::NotifyTrigger(own.object, other, entered);
         Lifecycle::NotifyTrigger(other.object, own, entered);
+        Lifecycle::NotifyTrigger(own.object, other, entered);
     } else {
-        Lifecycle::NotifyContact(own.object, {other, point, normal}, entered);
         Lifecycle::NotifyContact(other.object, {own, point, -normal}, entered);
+        Lifecycle::NotifyContact(own.object, {other, point, normal}, entered);
     }
 }
 

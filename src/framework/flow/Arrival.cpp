@@ -1,0 +1,45 @@
+#include "framework/flow/Arrival.h"
+
+#include "framework/prefs/PreferencesKeys.h"
+#include "framework/services/QuarnAdsManager.h"
+#include "framework/services/QuarnAnalyticsManager.h"
+#include "gameplay/flow/GameManager.h"
+
+namespace quarn {
+
+void LegacyUIModifier::OnFirstFrame() {
+    scenes::SetActive(object.SceneName());
+    GameManager::Instance()->mainSceneReloadInProgress = false;
+
+    const auto router = SceneLoader::Instance();
+    if (!router) return;
+    router->gameplayLoadingInProgress = false;
+    if (std::exchange(router->shouldSkipLegacyMainMenu, false)) HideLegacyMainMenu();
+}
+
+void LegacyUIModifier::HideLegacyMainMenu() {
+    if (!deactivateEverythingInList) return object.SetActive(false);
+    for (const Ref<Object> each : deactivateList) each->SetActive(false);
+}
+
+void LegacyUIOpener::OnFirstFrame() {
+    const auto router = SceneLoader::Instance();
+    if (!router) return;
+    if (std::exchange(router->rvOnGameplayScene, false)) tween::DelayedCall(this, 0.5f, [this] { ShowVideoOrLeave(); });
+}
+
+void LegacyUIOpener::ShowVideoOrLeave() {
+    const Callback<bool> onResult{this, [](bool watched) {
+        watched ? log::Info("[LegacyUIOpener] Rewarding RV") : SceneLoader::Instance()->LevelOver(true);
+    }};
+    const auto ads = QuarnAdsManager::Instance();
+    if (!ads->IsVideoReady()) return onResult(false);
+    ads->ShowVideo(onResult, prefs::GetString(Keys::SAGAMAP_RV_PLAY_TRACKING_NAME, "PlayRVLevel"));
+}
+
+void SagaMapButton::GoToSagaMap() {
+    Track("SagaMapButtonVisit");
+    SceneLoader::Instance()->LevelOver(true);
+}
+
+} // namespace quarn

@@ -1,0 +1,164 @@
+#include "framework/flow/SceneLoader.h"
+
+#include "framework/config/RemoteConfigsLoader.h"
+#include "framework/prefs/Progress.h"
+#include "framework/services/HapticController.h"
+#include "framework/services/QuarnAnalyticsManager.h"
+#include "gameplay/flow/GameManager.h"
+
+namespace quarn {
+namespace {
+
+/// More levels than anyone has played: a damaged level index must not fill the disk with stars.
+constexpr int kMostConvertedLevels = 100'000;
+
+void SetActiveIfPresent(Ref<Object> object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void ClearLevelMode() {
+    Keys::EXOTIC_BONUS_LEVELS.Set(0);
+    Keys::EXOTIC_BOSS_LEVELS.Set(0);
+    if (Keys::MISSION.IsSet()) Keys::MISSION.Delete();
+}
+
+} // namespace
+
+void SceneLoader::OnFirstFrame() {
+    FadeTo(0);
+    if (progress::CurrentLevel() > progress::HighestLevel()) ConvertOldPlayer();
+    if (playSmallerNavBarButton)
+        playSmallerNavBarButton->SetAnchoredPosition(playSmallerNavBarButton->AnchoredPosition() + Vec2{0, playButtonBottomModifier});
+    scenes::activeChanged.Add(this, &SceneLoader::CheckShouldShowSagaMap);
+
+    skipSagaMapOnStart = !Remote::WyxCasualUIConfig->IsSagaMapMainMenu;
+    if (skipSagaMapOnStart && scenes::Find<sdk::TarnmossBehaviour>()) StartAutomatically();
+}
+
+void SceneLoader::ConvertOldPlayer() {
+    const int level = progress::CurrentLevel();
+    Keys::QUARN_CURRENT_MAX_LEVEL.Set(level);
+    log::Info("[SceneLoader] Converting Old User to Saga Map level => {}", level);
+    Keys::QUARN_CURRENT_MAX_OPENNED_CHEST.Set(level);
+    for (int index = 0; index < std::min(level, kMostConvertedLevels); ++index)
+        prefs::SetInt(Keys::STARSYSTEM_PREFIX_LEVEL_STARCOUNT.With(index), 3);
+}
+
+void SceneLoader::StartAutomatically() {
+    if (Keys::SAGAMAP_SKIP_NEXT_AUTOSTART.IsSet()) return Keys::SAGAMAP_SKIP_NEXT_AUTOSTART.Set(0);
+    tween::Kill(fadeOut);
+    SetFade(1);
+    LoadGameScene(progress::HighestLevel(), false);
+}
+
+void SceneLoader::LoadSelectedLevel() {
+    SetActiveIfPresent(tutoPlayHand, false);
+    SetActiveIfPresent(playWithRVButton, false);
+    ShowPlainPlayIcon();
+    if (gameplayLoadingInProgress) return;
+
+    StoreLevelMode();
+    HapticController::Instance()->DoHapticMedium();
+    Track("SagaMapPlayClick", {{"SagaMapLevelNumber", currentSelectedLevel + 1}, {"SagaMapProgress", progress::CurrentLevel() + 1}});
+    LoadGameScene(currentSelectedLevel, skipLegacyMenu);
+}
+
+void SceneLoader::StoreLevelMode() {
+    ClearLevelMode();
+    if (std::exchange(selectedBonusLevel, false)) Keys::EXOTIC_BONUS_LEVELS.Set(1);
+    if (std::exchange(selectedBossLevel, false)) Keys::EXOTIC_BOSS_LEVELS.Set(1);
+
+    // A visit for something other than play is made to the highest level.
+    if (shouldAutoOpenShop || chestOnGamePlayScene || shouldAutoOpenSettings) {
+        ClearLevelMode();
+        currentSelectedLevel = progress::HighestLevel();
+    }
+}
+
+void SceneLoader::LoadGameScene(int levelIndex, bool skippingLegacyMenu) {
+    if (std::exchange(gameplayLoadingInProgress, true)) return;
+    Keys::QUARN_CURRENT_LEVEL.Set(levelIndex);
+    shouldSkipLegacyMainMenu = skippingLegacyMenu;
+    sagaMapHided.Raise();
+
+    FadeTo(1).OnComplete(this, [this] {
+        gameplayInProgress = true;
+        scenes::Unload(gamePlayScene.sceneName);
+        // The map stays up until there is something else to draw.
+        scenes::Load(gamePlayScene.sceneName, scenes::Mode::Additive).Then(this, [this] { sagaMapParent->SetActive(false); });
+    });
+}
+
+void SceneLoader::LevelOver(bool shouldShowSagaMap) {
+    if (shouldShowSagaMap) return FadeToSagaMapOver();
+    scenes::Unload(gamePlayScene.sceneName);
+    scenes::Load(gamePlayScene.sceneName, scenes::Mode::Additive);
+}
+
+void SceneLoader::FadeToSagaMapOver() {
+    scenes::SetActive(sagaMapScene.sceneName);
+    scenes::Unload(gamePlayScene.sceneName);
+}
+
+void SceneLoader::CheckShouldShowSagaMap(const std::string&, const std::string& next) {
+    log::Info("[SceneLoader] CheckShouldShowSagaMap => {}", next);
+    if (const auto game = GameManager::Instance(); game && game->mainSceneReloadInProgress) return;
+
+    if (next == sagaMapScene.sceneName) {
+        ShowSagaMap();
+    } else if (next == navBarScene.sceneName) {
+        log::Info("[SceneLoader] NavBar should never be the Active Scene");
+        scenes::SetActive(object.SceneName()); // which comes back here, and shows the map
+    }
+}
+
+void SceneLoader::ShowSagaMap() {
+    sagaMapParent->SetActive(true);
+    FadeTo(0);
+    gameplayInProgress = false;
+    sagaMapShowed.Raise();
+}
+
+void SceneLoader::ReloadSagaMap(bool shouldBlockSkipOnStart) {
+    scenes::activeChanged.Remove(this);
+    Keys::SAGAMAP_SKIP_NEXT_AUTOSTART.Set(shouldBlockSkipOnStart);
+    scenes::Load(sagaMapScene.sceneName);
+}
+
+void SceneLoader::ReloadGame(std::string_view reason) {
+    log::Info("[SceneLoader] Reloading Game => {}", reason);
+    scenes::activeChanged.Remove(this);
+    scenes::Load(preloadScene.sceneName);
+}
+
+void SceneLoader::SelectedBonusLevel() {
+    selectedBonusLevel = true;
+    selectedBossLevel = false;
+}
+
+void SceneLoader::SelectedBossLevel() {
+    selectedBossLevel = true;
+    selectedBonusLevel = false;
+}
+
+void SceneLoader::UnSelectBonusLevel() {
+    selectedBonusLevel = selectedBossLevel = false;
+    ShowPlainPlayIcon();
+}
+
+void SceneLoader::ShowPlainPlayIcon() {
+    SetActiveIfPresent(playIconSmallerNavBar, true);
+    SetActiveIfPresent(playWithRVIconSmallerNavBar, false);
+}
+
+Tween SceneLoader::FadeTo(float cover) {
+    const float from = fadeOut->material->GetFloat("_FadeOut");
+    return tween::Value(fadeOut, from, cover, kFadeSeconds, [this](float value) { SetFade(value); });
+}
+
+void SceneLoader::SetFade(float cover) {
+    fadeOut->material->SetFloat("_FadeOut", cover);
+    fadeOut->SetEnabled(cover > 0); // a clear layer over the whole screen would still cost its pixels
+}
+
+} // namespace quarn

@@ -1,0 +1,91 @@
+#include "gameplay/ball/mc.h"
+
+#include "framework/config/RemoteConfigsLoader.h"
+#include "framework/prefs/PreferencesKeys.h"
+#include "gameplay/flow/GameManager.h"
+#include "gameplay/tower/Base.h"
+
+namespace quarn {
+namespace {
+
+constexpr float kSpinDegreesPerSecond = 1000;
+constexpr float kSpinDecay = 2;
+constexpr float kMagnetRange = 2;
+
+struct PendingVelocity {
+    bool mc::*flag;
+    float speed;
+};
+
+/// In order of precedence.
+constexpr PendingVelocity kPendingVelocities[] = {
+    {&mc::setUpvelocity, mc::kBounceSpeed},
+    {&mc::setSmallBounceVelocity, 25},
+    {&mc::setBigBounceVelocity, 120},
+    {&mc::setMegaBounceVelocity, 210},
+    {&mc::setUpvelocityDown, -mc::kBounceSpeed},
+};
+
+} // namespace
+
+void mc::OnCreate() {
+    StartPosition = object.Position();
+    BestScore = Keys::QUARN_BEST_SCORE.Get();
+    GameManager::Instance()->currentLevelWon = false;
+}
+
+void mc::OnFirstFrame() {
+    if (!Remote::WyxMissionConfig->Mission) Tarnmoss().ShowCrossPromo();
+    currentPlatform = {};
+    levelFrom->text = std::to_string(Base::LevelNumber());
+    levelTo->text = std::to_string(Base::LevelNumber() + 1);
+
+    GameManager::Instance()->OnRestart.Add(this, &mc::OnRestart);
+    OnChestRoomClosed.Add(this, &mc::CloseChestRoom);
+    StartRoutine(RunBoosts());
+}
+
+void mc::OnPhysicsStep() {
+    if (isInMagnetBehavior && !physics::Raycast({object.Position(), -object.Up()}, kMagnetRange)) isInMagnetBehavior = false;
+}
+
+void mc::OnUpdate() {
+    ShowScore();
+    const float dt = time::SmoothDelta();
+    anim->object.Rotate(rotDirection * (kSpinDegreesPerSecond * dt));
+    rotDirection = Lerp(rotDirection, Vec3{0}, kSpinDecay * dt);
+    body->drag = Lerp(startDrag, finalDrag, Progress());
+
+    currentPlatformId = std::max(std::min(currentPlatformId, Base::Instance()->RingCount() - 1), 0);
+    TestPass();
+    ShowPowers();
+}
+
+void mc::OnLateUpdate() {
+    for (const auto& [flag, speed] : kPendingVelocities) {
+        if (!std::exchange(this->*flag, false)) continue;
+        if (!body->IsKinematic()) body->velocity = kUp * speed;
+        break;
+    }
+    ignoreObstaclesThisFrame = false;
+}
+
+float mc::Progress() const {
+    return Clamp01(float(currentPlatformId) / float(std::max(Base::Instance()->RingCount() - 1, 1)));
+}
+
+void mc::Spin() {
+    for (int axis = 0; axis < 3; ++axis) rotDirection[axis] = random::Range(-1.f, 1.f);
+}
+
+void mc::StopBall() {
+    isActive = false;
+    body->SetKinematic(true);
+}
+
+void mc::ResetManager() {
+    SingletonMB::ResetManager();
+    RemoveDecals();
+}
+
+} // namespace quarn

@@ -1,0 +1,63 @@
+#include "gameplay/theme/ThemeManager.h"
+
+#include "framework/helpers/Collections.h"
+#include "gameplay/tower/Base.h"
+
+namespace quarn {
+namespace {
+
+/// The scheme is applied at the scene's first frame; the theme's colours come after it.
+constexpr float kColorDelay = 0.1f;
+
+} // namespace
+
+void ASMRPlatform::SetMaterial(const MaterialPtr& material, Color color) {
+    const MaterialPtr own = material->Clone();
+    ColorSet{color * 0.55f, color * 1.5f, color}.ApplyTo(*own);
+    for (const Ref<MeshRenderer> mesh : meshes) mesh->material = own;
+}
+
+void ThemeManager::OnCreate() { Claim(Instance, *this); }
+
+void ThemeManager::SelectColorTheme(int index, const std::vector<ColorThemePtr>& themes, LevelType levelType, bool additionalItems) {
+    if (const ColorThemePtr theme = Collections::GetLooped(themes, index)) SetColorTheme(theme);
+    if (additionalItems) SetAdditionalLevelItems(levelType);
+}
+
+void ThemeManager::SetAdditionalLevelItems(LevelType levelType) {
+    if (levelType != LevelType::BOSS && levelType != LevelType::ASRM) return;
+    (levelType == LevelType::BOSS ? bossRibbon : asmrRibbon)->SetActive(true);
+    progressBar->SetActive(false);
+}
+
+void ThemeManager::SetColorTheme(ColorThemePtr theme) {
+    used = true;
+    colorTheme = std::move(theme);
+    if (colorTheme->useBackgroundImage && colorTheme->backgroundMat) bg->material = colorTheme->backgroundMat;
+    if (colorTheme->usePillarMat) pillarRenderer->material = colorTheme->pillarMat;
+    Invoke(kColorDelay, [this] { SetColors(); });
+    if (colorTheme->useGradient) PaintGradient();
+}
+
+void ThemeManager::SetColors() {
+    if (!colorTheme->backgroundMat) colorTheme->bgColor.ApplyTo(*bgPlaneMat);
+    colorTheme->platformColor.ApplyTo(*platformMat);
+    colorTheme->dangerColor.ApplyTo(*dangerMat);
+    colorTheme->baseColor.ApplyTo(*baseTubeMat);
+    ApplyBallColors();
+}
+
+void ThemeManager::ApplyBallColors() {
+    colorTheme->mcColor.ApplyTo(*mcMat);
+    for (const MaterialPtr& each : {trailMat, trail1Mat, trail2Mat}) each->SetColor("_ColorMain", GetSplashColor());
+}
+
+void ThemeManager::PaintGradient() {
+    const Base& tower = *Base::Instance();
+    const int painted = tower.RingCount() - 1;
+    for (int i = 0; i < painted; ++i)
+        if (const auto ring = tower.Ring(i) ? tower.Ring(i)->Get<ASMRPlatform>() : nullptr)
+            ring->SetMaterial(sharedPlatformMaterial, colorTheme->gradient.Evaluate(float(i + 1) / float(painted)));
+}
+
+} // namespace quarn
