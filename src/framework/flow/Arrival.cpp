@@ -25,13 +25,15 @@ void LegacyUIModifier::HideLegacyMainMenu() {
 void LegacyUIOpener::OnFirstFrame() {
     const auto router = SceneLoader::Instance();
     if (!router) return;
-    if (std::exchange(router->rvOnGameplayScene, false)) tween::DelayedCall(this, 0.5f, [this] { ShowVideoOrLeave(); });
+    if (std::exchange(router->rvOnGameplayScene, false))
+        tween::DelayedCall(this, 0.5f, [this] { ShowVideoOrLeave(); });
 }
 
 void LegacyUIOpener::ShowVideoOrLeave() {
     const Callback<bool> onResult{this, [](bool watched) {
-        watched ? log::Info("[LegacyUIOpener] Rewarding RV") : SceneLoader::Instance()->LevelOver(true);
-    }};
+                                      watched ? log::Info("[LegacyUIOpener] Rewarding RV")
+                                              : SceneLoader::Instance()->LevelOver(true);
+                                  }};
     const auto ads = QuarnAdsManager::Instance();
     if (!ads->IsVideoReady()) return onResult(false);
     ads->ShowVideo(onResult, prefs::GetString(Keys::SAGAMAP_RV_PLAY_TRACKING_NAME, "PlayRVLevel"));

@@ -28,7 +28,8 @@ void SceneLoader::OnFirstFrame() {
     FadeTo(0);
     if (progress::CurrentLevel() > progress::HighestLevel()) ConvertOldPlayer();
     if (playSmallerNavBarButton)
-        playSmallerNavBarButton->SetAnchoredPosition(playSmallerNavBarButton->AnchoredPosition() + Vec2{0, playButtonBottomModifier});
+        playSmallerNavBarButton->SetAnchoredPosition(playSmallerNavBarButton->AnchoredPosition() +
+                                                     Vec2{0, playButtonBottomModifier});
     scenes::activeChanged.Add(this, &SceneLoader::CheckShouldShowSagaMap);
 
     skipSagaMapOnStart = !Remote::WyxCasualUIConfig->IsSagaMapMainMenu;
@@ -59,7 +60,8 @@ void SceneLoader::LoadSelectedLevel() {
 
     StoreLevelMode();
     HapticController::Instance()->DoHapticMedium();
-    Track("SagaMapPlayClick", {{"SagaMapLevelNumber", currentSelectedLevel + 1}, {"SagaMapProgress", progress::CurrentLevel() + 1}});
+    Track("SagaMapPlayClick", {{"SagaMapLevelNumber", currentSelectedLevel + 1},
+                               {"SagaMapProgress", progress::CurrentLevel() + 1}});
     LoadGameScene(currentSelectedLevel, skipLegacyMenu);
 }
 
@@ -85,7 +87,9 @@ void SceneLoader::LoadGameScene(int levelIndex, bool skippingLegacyMenu) {
         gameplayInProgress = true;
         scenes::Unload(gamePlayScene.sceneName);
         // The map stays up until there is something else to draw.
-        scenes::Load(gamePlayScene.sceneName, scenes::Mode::Additive).Then(this, [this] { sagaMapParent->SetActive(false); });
+        scenes::Load(gamePlayScene.sceneName, scenes::Mode::Additive).Then(this, [this] {
+            sagaMapParent->SetActive(false);
+        });
     });
 }
 

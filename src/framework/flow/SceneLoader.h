@@ -29,7 +29,8 @@ public:
     /// Covers the screen as the "_FadeOut" of its material goes from 0 to 1.
     Ref<Image> fadeOut;
     /// Each of these may be absent.
-    Ref<Object> tutoPlayHand, playWithRVButton, playIconSmallerNavBar, playWithRVIconSmallerNavBar, playSmallerNavBarButton;
+    Ref<Object> tutoPlayHand, playWithRVButton, playIconSmallerNavBar, playWithRVIconSmallerNavBar,
+        playSmallerNavBarButton;
     float playButtonBottomModifier = -225;
     bool skipLegacyMenu = false;
 

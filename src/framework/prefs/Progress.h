@@ -8,9 +8,15 @@ namespace quarn::progress {
 
 inline constexpr int kLastLevel = 1'000'000'000;
 
-inline int LevelIn(PrefKey key) { return std::clamp(key.Get(), 0, kLastLevel); }
+inline int LevelIn(PrefKey key) {
+    return std::clamp(key.Get(), 0, kLastLevel);
+}
 /// The level that the next attempt plays.
-inline int CurrentLevel() { return LevelIn(Keys::QUARN_CURRENT_LEVEL); }
-inline int HighestLevel() { return LevelIn(Keys::QUARN_CURRENT_MAX_LEVEL); }
+inline int CurrentLevel() {
+    return LevelIn(Keys::QUARN_CURRENT_LEVEL);
+}
+inline int HighestLevel() {
+    return LevelIn(Keys::QUARN_CURRENT_MAX_LEVEL);
+}
 
 } // namespace quarn::progress

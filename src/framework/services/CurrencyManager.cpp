@@ -19,7 +19,9 @@ void PayOff(int& unpaid, int coins) {
 
 } // namespace
 
-int CurrencyManager::GetCurrency() { return std::max(Keys::QUARN_CURRENCY.Get(kStartingBalance), 0); }
+int CurrencyManager::GetCurrency() {
+    return std::max(Keys::QUARN_CURRENCY.Get(kStartingBalance), 0);
+}
 
 void CurrencyManager::AddCurrency(int amount) {
     const int balance = std::max(SaturatingAdd(GetCurrency(), amount), 0);
@@ -29,7 +31,8 @@ void CurrencyManager::AddCurrency(int amount) {
 }
 
 CoinPayout::CoinPayout(int coins)
-    : unpaid_(std::make_shared<int>(std::max(coins, 0))), rest_([unpaid = unpaid_] { PayOff(*unpaid, *unpaid); }) {
+    : unpaid_(std::make_shared<int>(std::max(coins, 0))),
+      rest_([unpaid = unpaid_] { PayOff(*unpaid, *unpaid); }) {
     if (coins > 0) kCoinsOwed.Add(coins);
 }
 

@@ -24,7 +24,9 @@ public:
     void ShowForcedInterstitial(Action onComplete, std::string_view adTag);
     bool IsVideoReady() const { return Tarnmoss().IsRewardedVideoAvailable(); }
     /// The callback learns whether the video was watched to its end.
-    void ShowVideo(Callback<bool> callback, std::string_view id) { Tarnmoss().ShowRewardedVideo(std::move(callback), id); }
+    void ShowVideo(Callback<bool> callback, std::string_view id) {
+        Tarnmoss().ShowRewardedVideo(std::move(callback), id);
+    }
 
 private:
     void OnCreate() override;
@@ -38,9 +40,15 @@ public:
 
     bool IsInterstitialAvailable() const { return Tarnmoss().IsInterstitialAvailable(); }
     bool IsRewardedVideoAvailable() const { return Tarnmoss().IsRewardedVideoAvailable(); }
-    void SubscribeOnRewardedVideoLoaded(Callback<bool> callback) { Tarnmoss().rewardedVideoLoaded.Add(std::move(callback)); }
-    void UnSubscribeOnRewardedVideoLoaded(const Callback<bool>& callback) { Tarnmoss().rewardedVideoLoaded.Remove(callback.GetOwner()); }
-    void ShowRewardedVideo(Callback<bool> onComplete, std::string_view rewardedType) { Tarnmoss().ShowRewardedVideo(std::move(onComplete), rewardedType); }
+    void SubscribeOnRewardedVideoLoaded(Callback<bool> callback) {
+        Tarnmoss().rewardedVideoLoaded.Add(std::move(callback));
+    }
+    void UnSubscribeOnRewardedVideoLoaded(const Callback<bool>& callback) {
+        Tarnmoss().rewardedVideoLoaded.Remove(callback.GetOwner());
+    }
+    void ShowRewardedVideo(Callback<bool> onComplete, std::string_view rewardedType) {
+        Tarnmoss().ShowRewardedVideo(std::move(onComplete), rewardedType);
+    }
 
 private:
     void OnCreate() override { Persist(); }

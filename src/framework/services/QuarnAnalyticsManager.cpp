@@ -15,7 +15,8 @@ std::string ToString(ETrackingEventCategory category) {
 }
 
 std::string ToString(ETrackingEventActionFrom source) {
-    return std::array{"MAINVIEW", "WINVIEW", "NOADSVIEW", "WHEELOFFORTUNE", "SHOPPAGE2", "WINBALL"}.at(int(source));
+    return std::array{"MAINVIEW", "WINVIEW", "NOADSVIEW", "WHEELOFFORTUNE", "SHOPPAGE2", "WINBALL"}.at(
+        int(source));
 }
 
 void QuarnAnalyticsManager::AddNewEvent(const std::string& key, const std::optional<sdk::Value>& value) {
@@ -23,7 +24,8 @@ void QuarnAnalyticsManager::AddNewEvent(const std::string& key, const std::optio
 }
 
 void QuarnAnalyticsManager::SendCustomEvent(std::string eventId) {
-    Tarnmoss().TrackCustomEvent({.name = std::move(eventId), .providers = providers, .context = std::exchange(m_AnalyticsDict, {})});
+    Tarnmoss().TrackCustomEvent(
+        {.name = std::move(eventId), .providers = providers, .context = std::exchange(m_AnalyticsDict, {})});
 }
 
 void Track(std::string eventId, const sdk::Properties& properties) {

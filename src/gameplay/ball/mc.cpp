@@ -46,7 +46,8 @@ void mc::OnFirstFrame() {
 }
 
 void mc::OnPhysicsStep() {
-    if (isInMagnetBehavior && !physics::Raycast({object.Position(), -object.Up()}, kMagnetRange)) isInMagnetBehavior = false;
+    if (isInMagnetBehavior && !physics::Raycast({object.Position(), -object.Up()}, kMagnetRange))
+        isInMagnetBehavior = false;
 }
 
 void mc::OnUpdate() {

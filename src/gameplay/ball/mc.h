@@ -5,7 +5,6 @@
 namespace quarn {
 
 class BonusEndPlatformView;
-class GamePlatformView;
 
 /// The flavour of a boost. A gold one runs on after its smashes, until the next contact.
 enum class FeverTypes { Default, Gold };

@@ -33,7 +33,8 @@ void mc::StopBonusEnd(BonusEndPlatformView& platform) {
     platform.Highlight();
 
     const int multiplied = SaturatingMultiply(score, platform.Value);
-    Tarnmoss().TrackCustomEvent({"BonusEndCompleted", {{"BonusEnd_Value", platform.Value}, {"BonusEnd_Score", multiplied}}});
+    Tarnmoss().TrackCustomEvent(
+        {"BonusEndCompleted", {{"BonusEnd_Value", platform.Value}, {"BonusEnd_Score", multiplied}}});
     const auto count = [this](int value) {
         SetScore(value);
         HapticController::Instance()->DoHapticLight();
@@ -46,7 +47,8 @@ void mc::StopBonusEnd(BonusEndPlatformView& platform) {
 
 void mc::Celebrate() {
     splash->Play();
-    Instantiate(CelebrationEffect, {Base::Instance()->object, object.Position() - kUp * kCelebrationDrop, Quat{}});
+    Instantiate(CelebrationEffect,
+                {Base::Instance()->object, object.Position() - kUp * kCelebrationDrop, Quat{}});
     HapticController::Instance()->DoHapticLight();
 }
 

@@ -41,8 +41,10 @@ void mc::OnContactEnter(const Contact& contact) {
         body->SetKinematic(true);
     }
 
-    if (part.tag != "Finish" || isLevelFinished) TouchOrdinaryPart(part);
-    else if (TouchFinish(part)) return;
+    if (part.tag != "Finish" || isLevelFinished)
+        TouchOrdinaryPart(part);
+    else if (TouchFinish(part))
+        return;
     psSplash->Play();
 }
 
@@ -112,7 +114,9 @@ void mc::TouchOrdinaryPart(Object& part) {
         setUpvelocity = true;
     } else {
         BounceOffPart();
-        if (!bounceHapticLocked) isNewPart ? HapticController::Instance()->DoHapticMedium() : HapticController::Instance()->DoHapticLight();
+        if (!bounceHapticLocked)
+            isNewPart ? HapticController::Instance()->DoHapticMedium()
+                      : HapticController::Instance()->DoHapticLight();
     }
 
     if (isArmed || !isNewPart) {

@@ -15,7 +15,8 @@ constexpr float kSurfaceHeight = 1.5f;
 constexpr float kFadeSeconds = 0.2f;
 
 Color SplashColor() {
-    return ThemeManager::Instance->used ? ThemeManager::Instance->GetSplashColor() : colorSchemen::Instance()->GetSplashColor();
+    return ThemeManager::Instance->used ? ThemeManager::Instance->GetSplashColor()
+                                        : colorSchemen::Instance()->GetSplashColor();
 }
 
 void Dress(SpriteRenderer& mark) {
@@ -32,7 +33,8 @@ void mc::PaintDecal() {
     if (!decal) return;
 
     decal->SetParent(currentPlatform);
-    decal->SetPosition({object.Position().x, currentPlatform->Position().y + kSurfaceHeight, object.Position().z});
+    decal->SetPosition(
+        {object.Position().x, currentPlatform->Position().y + kSurfaceHeight, object.Position().z});
     decal->SetLocalScale(0.001f);
     decal->SetEulerAngles({90, 0, random::Range(-180, 180)});
     Dress(*decal->Get<SpriteRenderer>());

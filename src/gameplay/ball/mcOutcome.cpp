@@ -28,14 +28,17 @@ void CountExoticFailure(PrefKey mode, PrefKey tries) {
     Keys::QUARN_CURRENT_LEVEL.Set(progress::HighestLevel());
 }
 
-int PercentPassed(int ring) { return ring * 100 / std::max(Base::Instance()->RingCount() - 1, 1); }
+int PercentPassed(int ring) {
+    return ring * 100 / std::max(Base::Instance()->RingCount() - 1, 1);
+}
 
 } // namespace
 
 void mc::Win(bool, bool forceFromBonus) {
     if (std::exchange(winCheck, true)) return;
     if (!Tarnmoss().IsInterstitialAvailable()) return FinishLevel(forceFromBonus);
-    QuarnAdsManager::Instance()->ShowInterstitial({this, [=, this] { FinishLevel(forceFromBonus); }}, "FSBeforeEndScreen");
+    QuarnAdsManager::Instance()->ShowInterstitial({this, [=, this] { FinishLevel(forceFromBonus); }},
+                                                  "FSBeforeEndScreen");
 }
 
 // Closing the game during the last count-up, or under the advertisement, must not cost the level.
@@ -54,7 +57,8 @@ void mc::FinishLevel(bool fromBonus) {
     FSMManager::Instance()->ChangePhase(GamePhase::SUCCESS, fromBonus);
 
     if (levelText) {
-        levelText->object.SetActive(!Keys::EXOTIC_BOSS_WAS.IsSet() && !Keys::EXOTIC_BONUS_WAS.IsSet() && !Keys::MISSION_WAS.IsSet());
+        levelText->object.SetActive(!Keys::EXOTIC_BOSS_WAS.IsSet() && !Keys::EXOTIC_BONUS_WAS.IsSet() &&
+                                    !Keys::MISSION_WAS.IsSet());
         levelText->text = fmt::format("Level {} passed", *Base::currentLevel);
     }
     SaveBestScore();
@@ -62,7 +66,8 @@ void mc::FinishLevel(bool fromBonus) {
 }
 
 void mc::AdvanceProgress() {
-    const bool isSideLevel = Keys::EXOTIC_BOSS_LEVELS.IsSet() || Keys::EXOTIC_BONUS_LEVELS.IsSet() || Keys::MISSION.IsSet();
+    const bool isSideLevel =
+        Keys::EXOTIC_BOSS_LEVELS.IsSet() || Keys::EXOTIC_BONUS_LEVELS.IsSet() || Keys::MISSION.IsSet();
     if (!isSideLevel) Base::currentLevel = Base::LevelNumber();
     Keys::QUARN_CURRENT_LEVEL.Set(Base::currentLevel);
 
@@ -98,7 +103,9 @@ void mc::ManualDeath() {
 }
 
 void mc::ShowDeathTexts() {
-    if (restartPercentage) restartPercentage->text = fmt::format("{}% {}", PercentPassed(currentPlatformId), Localized("COMPLETED"));
+    if (restartPercentage)
+        restartPercentage->text =
+            fmt::format("{}% {}", PercentPassed(currentPlatformId), Localized("COMPLETED"));
     if (!newRecord || Keys::QUARN_BEST_SCORE.Get() >= score) return;
     newRecord->object.SetActive(true);
     newRecord->text = fmt::format("{}\n{}", Localized("NEW_RECORD"), *score);
@@ -114,7 +121,8 @@ void mc::Revive() {
 
     if (currentPlatformId > 1) --currentPlatformId;
     Base::Instance()->Revive(currentPlatformId);
-    if (Remote::WyxCasualUIConfig->AddBoostOnRevive) Boost(kReviveBoostSteps, BoostStepDuration, FeverTypes::Default);
+    if (Remote::WyxCasualUIConfig->AddBoostOnRevive)
+        Boost(kReviveBoostSteps, BoostStepDuration, FeverTypes::Default);
     FSMManager::Instance()->ChangePhase(GamePhase::GAME);
 }
 

@@ -64,8 +64,10 @@ Routine mc::RunBoosts() {
             co_await wait::RealSeconds(boostStepSize);
             continue;
         }
-        if (IsInGoldBoost()) pendingDisableBoost = true;
-        else isInBoost = false;
+        if (IsInGoldBoost())
+            pendingDisableBoost = true;
+        else
+            isInBoost = false;
         co_await wait::NextFrame();
     }
 }

@@ -23,15 +23,23 @@ Ref<Object> PopUp(const Template& source, Ref<Object> canvas, float x, std::stri
 
 } // namespace
 
-void mc::SetScore(int value) { score = value; }
+void mc::SetScore(int value) {
+    score = value;
+}
 
 void mc::ShowScore() {
     if (std::exchange(shownScore_, *score) != *score) scoreText->text = NumberText(score);
 }
 
-bool mc::ComboExceeds(int rings) const { return scoreInRow > SaturatingMultiply(rings, Base::LevelNumber()); }
-void mc::GrowCombo() { scoreInRow = SaturatingAdd(scoreInRow, Base::LevelNumber()); }
-void mc::ResetCombo() { scoreInRow = Base::LevelNumber(); }
+bool mc::ComboExceeds(int rings) const {
+    return scoreInRow > SaturatingMultiply(rings, Base::LevelNumber());
+}
+void mc::GrowCombo() {
+    scoreInRow = SaturatingAdd(scoreInRow, Base::LevelNumber());
+}
+void mc::ResetCombo() {
+    scoreInRow = Base::LevelNumber();
+}
 
 void mc::PlayPassSound() {
     pass->pitch = 1 + 0.2f * float(scoreInRow) / float(Base::LevelNumber());
@@ -50,7 +58,8 @@ void mc::TestPass() {
         HapticController::Instance()->DoHapticLight();
         Shatter(ring);
     }
-    if (!std::exchange(m_HasPassedFirstPlatform, true) && !GameManager::Instance()->playClicked) GameManager::Instance()->OnPlayClicked();
+    if (!std::exchange(m_HasPassedFirstPlatform, true) && !GameManager::Instance()->playClicked)
+        GameManager::Instance()->OnPlayClicked();
 
     currentPlatform = {};
     SetScore(SaturatingAdd(score, scoreInRow));
@@ -68,7 +77,8 @@ void mc::TestPass() {
 
 void mc::ForceDestroy(Ref<Object>, bool isBounce) {
     const Ref<Object> ring = Base::Instance()->Ring(currentPlatformId);
-    if (currentPlatformId >= Base::Instance()->RingCount() - 1 || !ring || ring->Get<BonusEndPlatformView>()) return;
+    if (currentPlatformId >= Base::Instance()->RingCount() - 1 || !ring || ring->Get<BonusEndPlatformView>())
+        return;
 
     if (!IsInGoldBoost()) extraSplash->Play();
     if (LevelManager::instance->levelType != LevelType::MISSION) StartRoutine(plusRoutine(scoreInRow));
@@ -92,11 +102,15 @@ void mc::BreakLayer(Ref<Object> ring, int combo) {
 
 Routine mc::plusRoutine(int plusScore) {
     std::vector<Ref<Object>> shown;
-    if (isScoreIncrementAvailable) shown.push_back(PopUp(plusTemplate, canvas, 0, fmt::format("+{}", plusScore)));
+    if (isScoreIncrementAvailable)
+        shown.push_back(PopUp(plusTemplate, canvas, 0, fmt::format("+{}", plusScore)));
 
-    const auto comboIs = [this](int rings) { return scoreInRow == SaturatingMultiply(rings, Base::LevelNumber()); };
+    const auto comboIs = [this](int rings) {
+        return scoreInRow == SaturatingMultiply(rings, Base::LevelNumber());
+    };
     if (isRewardMessageAvailable && (comboIs(3) || comboIs(5)))
-        shown.push_back(PopUp(plusAwesomeTemplate, canvas, kPraiseX, awardMessages[random::Range(0, int(awardMessages.size()))]));
+        shown.push_back(PopUp(plusAwesomeTemplate, canvas, kPraiseX,
+                              awardMessages[random::Range(0, int(awardMessages.size()))]));
 
     co_await wait::Seconds(kPopUpSeconds);
     for (const Ref<Object> popUp : shown)

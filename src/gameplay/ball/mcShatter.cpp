@@ -12,7 +12,8 @@ const Vec3 kTumble{45, 90, 20};
 
 /// Which way the piece with this index flies; only the level part of it is used.
 Vec3 Heading(PlatformType ringType, const Object& piece, std::size_t index) {
-    if (LevelManager::instance->levelType == LevelType::ASRM || ringType == PlatformType::Turning) return Camera::Main()->object.Forward();
+    if (LevelManager::instance->levelType == LevelType::ASRM || ringType == PlatformType::Turning)
+        return Camera::Main()->object.Forward();
     if (ringType == PlatformType::Group) return Camera::Main()->object.Right() * (index % 2 ? -1.f : 1.f);
     return piece.Forward();
 }

@@ -12,7 +12,8 @@ constexpr float kPulseSeconds = 0.2f;
 
 void BonusEndPlatformView::Setup(int value, const MaterialPtr& material) {
     Value = value;
-    for (const Ref<MeshRenderer> renderer : object.GetAllInChildren<MeshRenderer>()) renderer->material = material;
+    for (const Ref<MeshRenderer> renderer : object.GetAllInChildren<MeshRenderer>())
+        renderer->material = material;
     if (!ValueText) return;
     ValueText->text = fmt::format("{}x", value);
     ValueText->color = colorSchemen::Instance()->GetBaseColor();
@@ -42,7 +43,8 @@ void BonusEndPlatformView::Highlight() {
     const Color labelColor = ValueText ? ValueText->color : kWhite;
 
     const auto whiten = [=, this](float t) {
-        for (const Ref<MeshRenderer> renderer : renderers) renderer->OwnMaterial().SetColor("_Color", Lerp(color, kWhite, t));
+        for (const Ref<MeshRenderer> renderer : renderers)
+            renderer->OwnMaterial().SetColor("_Color", Lerp(color, kWhite, t));
         if (ValueText) ValueText->color = Lerp(labelColor, kWhite, t);
     };
     tween::Value(this, 0.f, 1, kPulseSeconds, whiten).Eased(Ease::Linear).Loops(kForever, Loop::Yoyo);

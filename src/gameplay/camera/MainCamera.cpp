@@ -16,7 +16,9 @@ void MainCamera::OnCreate() {
     mainCameraTransform = object.GetInChildren<Camera>()->object;
 }
 
-void MainCamera::OnFirstFrame() { object.SetEulerAngles(baseEulers); }
+void MainCamera::OnFirstFrame() {
+    object.SetEulerAngles(baseEulers);
+}
 
 void MainCamera::OnLateUpdate() {
     if (!isFolloving) return;

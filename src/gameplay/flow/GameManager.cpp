@@ -38,10 +38,13 @@ void TrackGameStarted() {
 void GameManager::OnFirstFrame() {
     FSMManager::onGamePhaseChanged.Add(this, &GameManager::OnGamePhaseChanged);
     FSMManager::Instance()->ChangePhase(GamePhase::MAIN_MENU);
-    PlaneModeController::RegisterToInGameDisconnection({this, [] { time::SetScale(0); }}, {this, [] { time::SetScale(1); }});
+    PlaneModeController::RegisterToInGameDisconnection({this, [] { time::SetScale(0); }},
+                                                       {this, [] { time::SetScale(1); }});
 }
 
-void GameManager::OnDestroySpecific() { PlaneModeController::UnregisterFromInGameDisconnection(); }
+void GameManager::OnDestroySpecific() {
+    PlaneModeController::UnregisterFromInGameDisconnection();
+}
 
 void GameManager::OnGamePhaseChanged(GamePhase, GamePhase newPhase) {
     currentPhase = newPhase;
@@ -54,7 +57,9 @@ void GameManager::OnGamePhaseChanged(GamePhase, GamePhase newPhase) {
     }
 }
 
-void GameManager::OnPlayClicked() { PlaneModeController::TryStartGame({this, &GameManager::StartPlay}); }
+void GameManager::OnPlayClicked() {
+    PlaneModeController::TryStartGame({this, &GameManager::StartPlay});
+}
 
 void GameManager::StartPlay() {
     if (std::exchange(playClicked, true)) return;
@@ -65,7 +70,9 @@ void GameManager::StartPlay() {
     Tarnmoss().HideCrossPromo();
 }
 
-void GameManager::RestartGame() { ManualRestartGame(); }
+void GameManager::RestartGame() {
+    ManualRestartGame();
+}
 
 void GameManager::ManualRestartGame() {
     if (exit_ != Exit::None) return;
@@ -93,8 +100,10 @@ void GameManager::ReloadScene() {
 }
 
 void GameManager::LevelWon() {
-    BookExoticWin(Keys::EXOTIC_BOSS_LEVELS, Keys::EXOTIC_BOSS_DID_FIRST, Keys::EXOTIC_BOSS_WAS, Keys::EXOTIC_BOSS_TRY);
-    BookExoticWin(Keys::EXOTIC_BONUS_LEVELS, Keys::EXOTIC_BONUS_DID_FIRST, Keys::EXOTIC_BONUS_WAS, Keys::EXOTIC_BONUS_TRY);
+    BookExoticWin(Keys::EXOTIC_BOSS_LEVELS, Keys::EXOTIC_BOSS_DID_FIRST, Keys::EXOTIC_BOSS_WAS,
+                  Keys::EXOTIC_BOSS_TRY);
+    BookExoticWin(Keys::EXOTIC_BONUS_LEVELS, Keys::EXOTIC_BONUS_DID_FIRST, Keys::EXOTIC_BONUS_WAS,
+                  Keys::EXOTIC_BONUS_TRY);
     onLevelWon.Raise();
     if (Keys::MISSION.IsSet()) {
         Keys::MISSION_DID_FIRST.Set(1);

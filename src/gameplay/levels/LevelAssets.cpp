@@ -9,7 +9,9 @@ std::string ToString(LevelType type) {
 }
 
 std::string ToString(PlatformType type) {
-    constexpr std::array kNames{"Begin", "Easy", "Mid", "Hard", "Asmr", "Boss", "Special", "Glass", "Moving", "Flipping", "Turning", "Switch", "Screw", "Magnetic", "InOut", "Group"};
+    constexpr std::array kNames{"Begin",   "Easy",     "Mid",    "Hard",     "Asmr",    "Boss",
+                                "Special", "Glass",    "Moving", "Flipping", "Turning", "Switch",
+                                "Screw",   "Magnetic", "InOut",  "Group"};
     return kNames.at(int(type));
 }
 
@@ -24,7 +26,9 @@ void LevelTemplateAsset::Shuffle() {
             for (int id = 0; id < std::ssize(pool.platforms); ++id) bag_.push_back({pool.ID, id});
 }
 
-PlatformData LevelTemplateAsset::GetRandomPlatform() const { return Collections::GetRandom(bag_); }
+PlatformData LevelTemplateAsset::GetRandomPlatform() const {
+    return Collections::GetRandom(bag_);
+}
 
 int LevelTemplateAsset::GetLevelLength() const {
     const int length = random::Range(minLevelLength, maxLevelLength);

@@ -10,12 +10,31 @@ struct ColorTheme;
 /// `ASRM` is a bonus level and `FRUITS` a themed level of the main sequence.
 enum class LevelType { NORMAL, ASRM, BOSS, ENDLESS, MISSION, FRUITS };
 
-enum class PlatformType { Begin, Easy, Mid, Hard, Asmr, Boss, Special, Glass, Moving, Flipping, Turning, Switch, Screw, Magnetic, InOut, Group };
+enum class PlatformType {
+    Begin,
+    Easy,
+    Mid,
+    Hard,
+    Asmr,
+    Boss,
+    Special,
+    Glass,
+    Moving,
+    Flipping,
+    Turning,
+    Switch,
+    Screw,
+    Magnetic,
+    InOut,
+    Group
+};
 
 std::string ToString(LevelType type);
 std::string ToString(PlatformType type);
 /// Outside the main sequence.
-inline bool IsExotic(LevelType type) { return type != LevelType::NORMAL && type != LevelType::FRUITS; }
+inline bool IsExotic(LevelType type) {
+    return type != LevelType::NORMAL && type != LevelType::FRUITS;
+}
 
 /// One ring of a level.
 struct PlatformData {

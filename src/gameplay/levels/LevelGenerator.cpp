@@ -6,7 +6,9 @@
 namespace quarn {
 namespace {
 
-bool Holds(const auto& list, int index) { return index >= 0 && index < std::ssize(list); }
+bool Holds(const auto& list, int index) {
+    return index >= 0 && index < std::ssize(list);
+}
 
 } // namespace
 
@@ -53,7 +55,8 @@ Ref<Object> LevelGenerator::CreateBoost(const BoostData& boost) {
         return {};
     }
     Base& tower = *Base::Instance();
-    return tower.boosters.emplace_back(Instantiate(_boosters[boost.boostId], {tower.object, boost.boostPosition, boost.boostRotation}));
+    return tower.boosters.emplace_back(
+        Instantiate(_boosters[boost.boostId], {tower.object, boost.boostPosition, boost.boostRotation}));
 }
 
 Ref<Object> LevelGenerator::PlaceRing(const Template& source, float yaw) {
@@ -63,7 +66,8 @@ Ref<Object> LevelGenerator::PlaceRing(const Template& source, float yaw) {
 }
 
 void LevelGenerator::OnPlatformItemHitted(GamePlatformItemType item) {
-    if (item == GamePlatformItemType::Breakable) mc::Instance()->body->AddAcceleration(physics::Gravity() * -2.f);
+    if (item == GamePlatformItemType::Breakable)
+        mc::Instance()->body->AddAcceleration(physics::Gravity() * -2.f);
 }
 
 } // namespace quarn

@@ -22,7 +22,9 @@ const LevelGroupAsset* PlayableGroup(const std::vector<std::string>& groups, int
 
 } // namespace
 
-void LevelManager::OnCreate() { Claim(instance, *this); }
+void LevelManager::OnCreate() {
+    Claim(instance, *this);
+}
 
 int LevelManager::GetGroupIndex() const {
     const int remote = Remote::WyxRemoteConfig->SagaMapLevelGroupIndex;
@@ -52,7 +54,8 @@ const LevelAsset& LevelManager::ChooseLevel(int index) {
     }
 
     const auto preferHandMade = [&](const auto& range) {
-        if (range.Enabled && !level->isBonus && range.From < index && index < range.To) level = levelIn(range.HandMadeLevelGroupIndex);
+        if (range.Enabled && !level->isBonus && range.From < index && index < range.To)
+            level = levelIn(range.HandMadeLevelGroupIndex);
     };
     preferHandMade(*Remote::WyxHandMadeLevels20to30);
     preferHandMade(*Remote::WyxHandMadeLevels31to40);
@@ -68,19 +71,23 @@ void LevelManager::CreateLevelFromAsset(int index) {
 }
 
 void LevelManager::CreateBossLevelFromAsset(int index) {
-    CreateExoticLevel(LevelType::BOSS, bossGroupAssets, Remote::WyxExoticLevelsRemoteConfig->BOSSgroupIndex, index);
+    CreateExoticLevel(LevelType::BOSS, bossGroupAssets, Remote::WyxExoticLevelsRemoteConfig->BOSSgroupIndex,
+                      index);
 }
 
 void LevelManager::CreateAsmrLevelFromAsset(int index) {
-    CreateExoticLevel(LevelType::ASRM, asmrGroupAssets, Remote::WyxExoticLevelsRemoteConfig->ASMRgroupIndex, index);
+    CreateExoticLevel(LevelType::ASRM, asmrGroupAssets, Remote::WyxExoticLevelsRemoteConfig->ASMRgroupIndex,
+                      index);
 }
 
-void LevelManager::CreateExoticLevel(LevelType type, const std::vector<std::string>& groups, int group, int index) {
+void LevelManager::CreateExoticLevel(LevelType type, const std::vector<std::string>& groups, int group,
+                                     int index) {
     levelType = type;
     group = std::max(std::min(group, int(groups.size()) - 1), 0);
     LevelGenerator::Instance->CreateLevelFromAsset(LevelOf(groups, group, index), 0);
     ThemeManager& themes = *ThemeManager::Instance;
-    themes.SelectColorTheme(index, type == LevelType::BOSS ? themes.bossThemes : themes.asmrThemes, type, true);
+    themes.SelectColorTheme(index, type == LevelType::BOSS ? themes.bossThemes : themes.asmrThemes, type,
+                            true);
     exoticLevelNumber = index;
 }
 
@@ -90,7 +97,8 @@ void LevelManager::Check() const {
     for (const LevelAsset& level : group->levels)
         for (const PlatformData& ring : level.platforms)
             if (!LevelGenerator::Instance->TemplateOf(ring))
-                log::Error("Error at : {}, platform pool : {}, platform id : {}", level.name, ring.platformDifficulty, ring.platformID);
+                log::Error("Error at : {}, platform pool : {}, platform id : {}", level.name,
+                           ring.platformDifficulty, ring.platformID);
     log::Error("All Clear !");
 }
 

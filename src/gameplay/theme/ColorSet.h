@@ -9,7 +9,8 @@ struct ColorSet {
     Color main, mid, spec;
 
     static ColorSet Of(const Material& material) {
-        return {material.GetColor("_ColorMain"), material.GetColor("_MidColor"), material.GetColor("_SpecColor")};
+        return {material.GetColor("_ColorMain"), material.GetColor("_MidColor"),
+                material.GetColor("_SpecColor")};
     }
     ColorSet Towards(const ColorSet& other, float t) const {
         return {Lerp(main, other.main, t), Lerp(mid, other.mid, t), Lerp(spec, other.spec, t)};

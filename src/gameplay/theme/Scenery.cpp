@@ -4,12 +4,15 @@
 
 namespace quarn {
 
-MaterialTint::MaterialTint(MaterialPtr source, std::string colorProperty) : material(std::move(source)), property(std::move(colorProperty)) {}
+MaterialTint::MaterialTint(MaterialPtr source, std::string colorProperty)
+    : material(std::move(source)), property(std::move(colorProperty)) {}
 
 void MaterialTint::OnLateUpdate() {
     const Color color = material->GetColor(property);
-    if (auto* particles = object.TryGet<ParticleSystem>()) particles->color = color;
-    else if (auto* trail = object.TryGet<TrailRenderer>()) trail->color = color;
+    if (auto* particles = object.TryGet<ParticleSystem>())
+        particles->color = color;
+    else if (auto* trail = object.TryGet<TrailRenderer>())
+        trail->color = color;
 }
 
 void Sky::OnLateUpdate() {
@@ -23,7 +26,8 @@ void BgTilingAnimation::OnUpdate() {
     const auto image = object.Get<Image>();
     const MaterialPtr material = image ? image->material : object.Get<MeshRenderer>()->material;
     if (!material || !material->Has("_MainTexOffset")) return;
-    material->SetVector("_MainTexOffset", {std::fmod(time::Now() * xSpeed, 1), std::fmod(time::Now() * ySpeed, 1), 0, 0});
+    material->SetVector("_MainTexOffset",
+                        {std::fmod(time::Now() * xSpeed, 1), std::fmod(time::Now() * ySpeed, 1), 0, 0});
 }
 
 } // namespace quarn

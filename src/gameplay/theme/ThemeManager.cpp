@@ -17,9 +17,12 @@ void ASMRPlatform::SetMaterial(const MaterialPtr& material, Color color) {
     for (const Ref<MeshRenderer> mesh : meshes) mesh->material = own;
 }
 
-void ThemeManager::OnCreate() { Claim(Instance, *this); }
+void ThemeManager::OnCreate() {
+    Claim(Instance, *this);
+}
 
-void ThemeManager::SelectColorTheme(int index, const std::vector<ColorThemePtr>& themes, LevelType levelType, bool additionalItems) {
+void ThemeManager::SelectColorTheme(int index, const std::vector<ColorThemePtr>& themes, LevelType levelType,
+                                    bool additionalItems) {
     if (const ColorThemePtr theme = Collections::GetLooped(themes, index)) SetColorTheme(theme);
     if (additionalItems) SetAdditionalLevelItems(levelType);
 }
@@ -49,7 +52,8 @@ void ThemeManager::SetColors() {
 
 void ThemeManager::ApplyBallColors() {
     colorTheme->mcColor.ApplyTo(*mcMat);
-    for (const MaterialPtr& each : {trailMat, trail1Mat, trail2Mat}) each->SetColor("_ColorMain", GetSplashColor());
+    for (const MaterialPtr& each : {trailMat, trail1Mat, trail2Mat})
+        each->SetColor("_ColorMain", GetSplashColor());
 }
 
 void ThemeManager::PaintGradient() {
@@ -57,7 +61,8 @@ void ThemeManager::PaintGradient() {
     const int painted = tower.RingCount() - 1;
     for (int i = 0; i < painted; ++i)
         if (const auto ring = tower.Ring(i) ? tower.Ring(i)->Get<ASMRPlatform>() : nullptr)
-            ring->SetMaterial(sharedPlatformMaterial, colorTheme->gradient.Evaluate(float(i + 1) / float(painted)));
+            ring->SetMaterial(sharedPlatformMaterial,
+                              colorTheme->gradient.Evaluate(float(i + 1) / float(painted)));
 }
 
 } // namespace quarn

@@ -50,7 +50,8 @@ public:
     bool used = false;
 
     /// The list repeats once it is used up.
-    void SelectColorTheme(int index, const std::vector<ColorThemePtr>& themes, LevelType levelType, bool additionalItems);
+    void SelectColorTheme(int index, const std::vector<ColorThemePtr>& themes, LevelType levelType,
+                          bool additionalItems);
     void SetColorTheme(ColorThemePtr theme);
     void ApplyBallColors();
 

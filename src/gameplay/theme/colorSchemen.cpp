@@ -8,9 +8,13 @@
 namespace quarn {
 namespace {
 
-void CopyTones(const MaterialPtr& from, const MaterialPtr& to) { ColorSet::Of(*from).ApplyTo(*to); }
+void CopyTones(const MaterialPtr& from, const MaterialPtr& to) {
+    ColorSet::Of(*from).ApplyTo(*to);
+}
 
-int Step(int& index, const auto& list) { return index = index < 0 || index + 2 >= std::ssize(list) ? 0 : index + 1; }
+int Step(int& index, const auto& list) {
+    return index = index < 0 || index + 2 >= std::ssize(list) ? 0 : index + 1;
+}
 
 } // namespace
 
@@ -33,11 +37,16 @@ void colorSchemen::ApplyScheme(int scheme) {
 
 void colorSchemen::DressBall(const Material& tones) {
     ColorSet::Of(tones).ApplyTo(*mcRef);
-    for (const MaterialPtr& each : {trailRef, trailGlobal, trailFog}) each->SetColor("_ColorMain", GetSplashColor());
+    for (const MaterialPtr& each : {trailRef, trailGlobal, trailFog})
+        each->SetColor("_ColorMain", GetSplashColor());
 }
 
-Color colorSchemen::GetBaseColor() const { return ColorSet::Of(*baseCylinder.at(Base::currentLevel % kSchemeCount)).main; }
-Color colorSchemen::GetSplashColor() const { return ColorSet::Of(*mcRef).mid; }
+Color colorSchemen::GetBaseColor() const {
+    return ColorSet::Of(*baseCylinder.at(Base::currentLevel % kSchemeCount)).main;
+}
+Color colorSchemen::GetSplashColor() const {
+    return ColorSet::Of(*mcRef).mid;
+}
 
 bool colorSchemen::StartGlow(const Material& tones) {
     if (std::exchange(isGlowing, true)) return false;
@@ -47,7 +56,8 @@ bool colorSchemen::StartGlow(const Material& tones) {
 
 void colorSchemen::GlowOn(FeverTypes type) {
     const bool isGold = type == FeverTypes::Gold;
-    if (StartGlow(isGold ? *mcRefGold : *mcRefSuper)) CopyTones(isGold ? mcRefGlowGold : mcRefGlowCopy, mcRefGlow);
+    if (StartGlow(isGold ? *mcRefGold : *mcRefSuper))
+        CopyTones(isGold ? mcRefGlowGold : mcRefGlowCopy, mcRefGlow);
 }
 
 void colorSchemen::GlowOff() {
@@ -70,7 +80,9 @@ void colorSchemen::SwitchColors(int value) {
 }
 
 void colorSchemen::SwitchColorsLerped(Material& matRef, const Material& mat, const Material& matTo) {
-    ColorSet::Of(mat).Towards(ColorSet::Of(matTo), std::sin(mc::Instance()->Progress() * kPi / 2)).ApplyTo(matRef);
+    ColorSet::Of(mat)
+        .Towards(ColorSet::Of(matTo), std::sin(mc::Instance()->Progress() * kPi / 2))
+        .ApplyTo(matRef);
 }
 
 int colorSchemen::ChangeSpot() {
@@ -104,20 +116,26 @@ int colorSchemen::SwitchTowerColors() {
     return towerSchemeIndex;
 }
 
-void colorSchemen::SetSpot(int index) { spot->sprite = spotMaterials.at(index); }
+void colorSchemen::SetSpot(int index) {
+    spot->sprite = spotMaterials.at(index);
+}
 
 void colorSchemen::SetSkinColor(int index) {
     CopyTones(mcC.at(index), mcRef);
     trailRef->SetColor("_ColorMain", GetSplashColor());
 }
 
-void colorSchemen::SetSpotColor(int index) { spot->color = ColorSet::Of(*mcC.at(index)).spec; }
+void colorSchemen::SetSpotColor(int index) {
+    spot->color = ColorSet::Of(*mcC.at(index)).spec;
+}
 
 void colorSchemen::SetSplashColor(const Tints& renderers, int index) {
     for (const Ref<MaterialTint> renderer : renderers) renderer->material = mcC.at(index);
 }
 
-void colorSchemen::SetBackgroundColor(int index) { CopyTones(background.at(index), backgroundRef); }
+void colorSchemen::SetBackgroundColor(int index) {
+    CopyTones(background.at(index), backgroundRef);
+}
 
 void colorSchemen::SetTowerColors(int index) {
     CopyTones(platform.at(index), platformRef);

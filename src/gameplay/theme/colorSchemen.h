@@ -34,7 +34,8 @@ public:
     MaterialPtr mcCurrentMat;
     bool isGlowing = false;
     int shift = 0;
-    int spotIndex = 0, skinIndex = 0, spotColorIndex = 0, splashColorIndex = 0, bgColorIndex = 0, towerSchemeIndex = 0;
+    int spotIndex = 0, skinIndex = 0, spotColorIndex = 0, splashColorIndex = 0, bgColorIndex = 0,
+        towerSchemeIndex = 0;
 
     /// The colour of the pole.
     Color GetBaseColor() const;

@@ -35,10 +35,14 @@ void Base::OnFirstFrame() {
 
 void Base::BuildLevel() {
     LevelManager& levels = *LevelManager::instance;
-    if (Keys::EXOTIC_BOSS_LEVELS.IsSet()) levels.CreateBossLevelFromAsset(progress::LevelIn(Keys::EXOTIC_BOSS_CURRENT_LEVEL));
-    else if (Keys::EXOTIC_BONUS_LEVELS.IsSet()) levels.CreateAsmrLevelFromAsset(progress::LevelIn(Keys::EXOTIC_BONUS_CURRENT_LEVEL));
-    else if (Keys::MISSION.IsSet()) log::Info("[Base] Level Loading handle by Mission Manager");
-    else levels.CreateLevelFromAsset(currentLevel);
+    if (Keys::EXOTIC_BOSS_LEVELS.IsSet())
+        levels.CreateBossLevelFromAsset(progress::LevelIn(Keys::EXOTIC_BOSS_CURRENT_LEVEL));
+    else if (Keys::EXOTIC_BONUS_LEVELS.IsSet())
+        levels.CreateAsmrLevelFromAsset(progress::LevelIn(Keys::EXOTIC_BONUS_CURRENT_LEVEL));
+    else if (Keys::MISSION.IsSet())
+        log::Info("[Base] Level Loading handle by Mission Manager");
+    else
+        levels.CreateLevelFromAsset(currentLevel);
 }
 
 void Base::CreateBonusEnd() {
@@ -90,7 +94,9 @@ void Base::DisableCoinSet() {
     if (coinSetInstance) coinSetInstance->SetActive(false);
 }
 
-void Base::PlayRandomConfetti() { pdEffectsContainer->Child(random::Range(0, pdEffectsContainer->ChildCount())).SetActive(true); }
+void Base::PlayRandomConfetti() {
+    pdEffectsContainer->Child(random::Range(0, pdEffectsContainer->ChildCount())).SetActive(true);
+}
 
 void Base::SetNewRecord(int platformIndex) {
     Keys::QUARN_NEW_RECORD_PLATFORM.Set(platformIndex);

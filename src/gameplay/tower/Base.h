@@ -47,7 +47,9 @@ public:
 
     int RingCount() const { return int(platforms.size()); }
     /// Absent for an index out of range.
-    Ref<Object> Ring(int index) const { return index >= 0 && index < RingCount() ? platforms[index] : nullptr; }
+    Ref<Object> Ring(int index) const {
+        return index >= 0 && index < RingCount() ? platforms[index] : nullptr;
+    }
     /// Puts an instance on the tower's axis, without listing it.
     Object& Place(const Template& source, float height, float yaw);
 

@@ -18,8 +18,10 @@ constexpr float kFlingFactor = 6;
 void Base::OnUpdate() {
     ReadDebugKeys();
     const mc& ball = *mc::Instance();
-    if (ball.isActive && ball.isGameStarted) ReadDrag(ball.direction);
-    else startPos = input::PointerPosition(); // a finger that was already down must not jerk the tower later
+    if (ball.isActive && ball.isGameStarted)
+        ReadDrag(ball.direction);
+    else
+        startPos = input::PointerPosition(); // a finger that was already down must not jerk the tower later
     if (!ball.isActive) return;
 
     const float dt = time::SmoothDelta();
@@ -60,7 +62,8 @@ void Base::ReadDrag(int direction) {
 }
 
 void Base::CheckForGameStartByMovement() {
-    if (startedByMovement || std::abs(DeltaAngle(0, object.LocalEuler().y)) <= gameStartOnMovementMargin) return;
+    if (startedByMovement || std::abs(DeltaAngle(0, object.LocalEuler().y)) <= gameStartOnMovementMargin)
+        return;
     startedByMovement = true;
     GameManager::Instance()->OnPlayClicked();
 }

@@ -6,7 +6,20 @@ namespace quarn {
 inline namespace Pirlow {
 inline namespace Scripts {
 
-enum class GamePlatformItemType { Breakable, Coin, BoostPowerup, ShieldPowerup, FeverPowerup, Boxer, Rotator, Wall, BigWall, Sticky, SwitchPlatform, Key };
+enum class GamePlatformItemType {
+    Breakable,
+    Coin,
+    BoostPowerup,
+    ShieldPowerup,
+    FeverPowerup,
+    Boxer,
+    Rotator,
+    Wall,
+    BigWall,
+    Sticky,
+    SwitchPlatform,
+    Key
+};
 
 /// Something on a ring that reports being hit.
 class GamePlatformItemView final : public Component {
