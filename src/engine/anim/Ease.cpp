@@ -1,5 +1,6 @@
 #include "engine/anim/Ease.h"
 
+#include "engine/anim/EaseFormula.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -36,7 +37,11 @@ float EaseIn(Family family, float t, float overshoot, float period) {
 } // namespace
 
 float Evaluate(Ease ease, float t, float overshoot) {
-    if (ease == Ease::Linear || t <= 0 || t >= 1) return Clamp01(t);
+    return t <= 0 || t >= 1 ? Clamp01(t) : EaseFormula(ease, t, overshoot, 0.45f);
+}
+
+float EaseFormula(Ease ease, float t, float overshoot, float inOutPeriod) {
+    if (ease == Ease::Linear) return t;
     const int index = int(ease) - int(Ease::InSine);
     const auto family = Family(index / 3);
     switch (Side(index % 3)) {
@@ -44,7 +49,7 @@ float Evaluate(Ease ease, float t, float overshoot) {
     case Side::Out: return 1 - EaseIn(family, 1 - t, overshoot, 0.3f);
     case Side::InOut: break;
     }
-    const float half = EaseIn(family, 2 * std::min(t, 1 - t), overshoot * 1.525f, 0.45f) / 2;
+    const float half = EaseIn(family, 2 * std::min(t, 1 - t), overshoot * 1.525f, inOutPeriod) / 2;
     return t < 0.5f ? half : 1 - half;
 }
 

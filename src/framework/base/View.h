@@ -4,9 +4,10 @@
 
 namespace quarn {
 
-/// A full screen that shows and hides by fading one canvas group, and takes no taps while it fades.
-template <class T>
-class View : public SingletonMB<T> {
+/// Shows and hides by fading one canvas group, and takes no taps while it fades. Everything on one `Base`
+/// shares the three events.
+template <class Base>
+class Fading : public Base {
 public:
     static inline Event<> OnShow, OnHide, OnTransitionFinished;
 
@@ -28,14 +29,14 @@ public:
     /// Shown, or fading in.
     bool IsVisible() const { return m_Visible; }
 
-protected:
-    void OnCreate() override { Init(); }
-
-    /// Hides the screen at once.
-    void Init() override {
+    /// Hides at once.
+    virtual void Init() {
         m_Visible = false;
         Settle();
     }
+
+protected:
+    void OnCreate() override { Init(); }
 
     void OnUpdate() override {
         if (!m_InTransition) return;
@@ -67,5 +68,9 @@ private:
     float m_Duration = 0;
     bool m_InTransition = false;
 };
+
+/// A full screen, of which the scene holds one.
+template <class T>
+class View : public Fading<SingletonMB<T>> {};
 
 } // namespace quarn

@@ -1,0 +1,21 @@
+#include "ui/screens/MainMenuView.h"
+
+#include "framework/prefs/PreferencesKeys.h"
+#include "framework/services/AdPlacements.h"
+#include "ui/screens/Showing.h"
+
+namespace quarn {
+
+void MainMenuView::Show(int level) {
+    View::Show();
+    if (m_LevelText) m_LevelText->text = fmt::format("LEVEL {}", level);
+    if (m_BestScoreTxt) m_BestScoreTxt->text = "BEST : " + DisplayNumber(Keys::QUARN_BEST_SCORE.Get());
+    Tarnmoss().ShowCrossPromo();
+}
+
+void MainMenuView::Hide() {
+    NativeAdController::Instance()->HideNativeAd();
+    View::Hide();
+}
+
+} // namespace quarn

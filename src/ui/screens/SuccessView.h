@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/screens/VideoButtonView.h"
+
+namespace quarn {
+
+/// The backdrop of a win, which leads through its steps: the coins, and then the win panel.
+class SuccessView final : public VideoButtonView<SuccessView> {
+public:
+    void Show() override { Show(false); }
+    void Show(bool isBonus);
+    void Hide() override;
+
+private:
+    void OnFirstFrame() override;
+    void CoinViewShow();
+    void OnWinCoinHide();
+
+    bool _isBonus = false;
+};
+
+} // namespace quarn
