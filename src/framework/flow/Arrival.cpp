@@ -4,6 +4,7 @@
 #include "framework/services/QuarnAdsManager.h"
 #include "framework/services/QuarnAnalyticsManager.h"
 #include "gameplay/flow/GameManager.h"
+#include "ui/screens/UI.h"
 
 namespace quarn {
 
@@ -27,6 +28,7 @@ void LegacyUIOpener::OnFirstFrame() {
     if (!router) return;
     if (std::exchange(router->rvOnGameplayScene, false))
         tween::DelayedCall(this, 0.5f, [this] { ShowVideoOrLeave(); });
+    if (std::exchange(router->shouldAutoOpenSettings, false)) UI::Instance()->SettingsClicked();
 }
 
 void LegacyUIOpener::ShowVideoOrLeave() {

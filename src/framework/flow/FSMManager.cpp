@@ -1,6 +1,10 @@
 #include "framework/flow/FSMManager.h"
 
 #include "gameplay/ball/mc.h"
+#include "gameplay/tower/Base.h"
+#include "ui/screens/MainMenuView.h"
+#include "ui/screens/ReviveView.h"
+#include "ui/screens/SuccessView.h"
 
 namespace quarn {
 
@@ -15,16 +19,21 @@ void FSMManager::ChangePhase(GamePhase phase, bool isBonus) {
     phase_ = phase;
 }
 
-void FSMManager::Enter(GamePhase phase, bool) {
+void FSMManager::Enter(GamePhase phase, bool isBonus) {
     switch (phase) {
-    case GamePhase::MAIN_MENU: break;
-    case GamePhase::GAME: break;
+    case GamePhase::MAIN_MENU: MainMenuView::Instance()->Show(Base::LevelNumber()); break;
+    case GamePhase::GAME: MainMenuView::Instance()->Hide(); break;
     case GamePhase::SUCCESS:
         SetLife(false);
         mc::Instance()->LevelFinishTracking(true);
+        SuccessView::Instance()->Show(isBonus);
         break;
-    case GamePhase::FAILURE: UseLife(); break;
-    case GamePhase::END: SetLife(false); break;
+    case GamePhase::FAILURE: _hasLife ? UseLife() : ReviveView::Instance()->Show(); break;
+    case GamePhase::END:
+        SetLife(false);
+        ReviveView::Instance()->Hide();
+        SuccessView::Instance()->Hide();
+        break;
     case GamePhase::BONUSEND: SetLife(false); break;
     }
 }

@@ -4,6 +4,8 @@
 #include "framework/prefs/PreferencesKeys.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/tower/Base.h"
+#include "ui/screens/ReviveView.h"
+#include "ui/screens/UI.h"
 
 namespace quarn {
 namespace {
@@ -29,6 +31,7 @@ constexpr PendingVelocity kPendingVelocities[] = {
 } // namespace
 
 void mc::OnCreate() {
+    if (!Keys::QUARN_CURRENT_LEVEL.Exists()) UI::Instance()->isNewCative = true;
     StartPosition = object.Position();
     BestScore = Keys::QUARN_BEST_SCORE.Get();
     GameManager::Instance()->currentLevelWon = false;
@@ -40,6 +43,7 @@ void mc::OnFirstFrame() {
     levelFrom->text = std::to_string(Base::LevelNumber());
     levelTo->text = std::to_string(Base::LevelNumber() + 1);
 
+    ReviveView::Instance()->OnRevive.Add(this, &mc::Revive);
     GameManager::Instance()->OnRestart.Add(this, &mc::OnRestart);
     OnChestRoomClosed.Add(this, &mc::CloseChestRoom);
     StartRoutine(RunBoosts());

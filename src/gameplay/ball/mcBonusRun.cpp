@@ -4,6 +4,7 @@
 #include "framework/services/HapticController.h"
 #include "gameplay/bonus/BonusEndPlatformView.h"
 #include "gameplay/tower/Base.h"
+#include "ui/screens/UI.h"
 
 namespace quarn {
 namespace {
@@ -21,6 +22,7 @@ void mc::StartBonusEnd() {
     setUpvelocity = true;
     Celebrate();
     Base::Instance()->StartBonusEnd();
+    UI::Instance()->HideTopBar();
     BonusEndStarted.Raise();
 }
 

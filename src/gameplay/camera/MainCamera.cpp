@@ -2,6 +2,7 @@
 
 #include "framework/config/RemoteConfigsLoader.h"
 #include "gameplay/ball/mc.h"
+#include "ui/screens/ReviveView.h"
 
 namespace quarn {
 namespace {
@@ -18,6 +19,7 @@ void MainCamera::OnCreate() {
 
 void MainCamera::OnFirstFrame() {
     object.SetEulerAngles(baseEulers);
+    ReviveView::Instance()->OnRevive.Add(this, &MainCamera::OnReviveCallback);
 }
 
 void MainCamera::OnLateUpdate() {

@@ -9,6 +9,7 @@
 #include "gameplay/ball/mc.h"
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/tower/Base.h"
+#include "ui/screens/ReviveView.h"
 
 namespace quarn {
 namespace {
@@ -38,6 +39,8 @@ void TrackGameStarted() {
 void GameManager::OnFirstFrame() {
     FSMManager::onGamePhaseChanged.Add(this, &GameManager::OnGamePhaseChanged);
     FSMManager::Instance()->ChangePhase(GamePhase::MAIN_MENU);
+    ReviveView::Instance()->OnRestart.Add(this, &GameManager::RestartGame);
+    ReviveView::Instance()->OnReviveAdError.Add(this, &GameManager::RestartGame);
     PlaneModeController::RegisterToInGameDisconnection({this, [] { time::SetScale(0); }},
                                                        {this, [] { time::SetScale(1); }});
 }

@@ -32,9 +32,8 @@ void NoThanksButton::DelayActivate() {
 }
 
 void SkipLevelButton::EnableAnimator(bool enabled) {
-    // An animator goes back to its first state whenever it is switched on.
     const auto animator = object.Get<Animator>();
-    animator->SetEnabled(false);
+    if (const AnimatorState* state = animator->Current()) animator->Play(state->name);
     animator->SetEnabled(enabled);
 }
 

@@ -1,0 +1,83 @@
+#include "content/screens/CoinFlyIn.h"
+#include "content/screens/Motion.h"
+#include "content/screens/Screens.h"
+#include "content/style/Style.h"
+#include "gameplay/ball/mc.h"
+#include "gameplay/flow/GameManager.h"
+#include "ui/screens/CoinView.h"
+#include "ui/screens/SuccessView.h"
+#include "ui/screens/UI.h"
+#include "ui/screens/WinCoinView.h"
+#include "ui/screens/WinPanelView.h"
+
+namespace quarn {
+namespace {
+
+/// The coins, and then the trophy, stand here in the same rays.
+constexpr float kPrizeHeight = 310;
+constexpr int kFlyingCoins = 12;
+
+Node GoldSparks(Node parent) {
+    return Particles(parent, "Sparks",
+                     {.sprite = Sprite::Named("shapes/sparkle"),
+                      .burst = 26,
+                      .lifetime = {0.5f, 0.9f},
+                      .speed = {600, 1500},
+                      .size = {40, 90},
+                      .colors = {kWhite, palette::kGold, palette::kCoin},
+                      .sizeOverLife = {{0, 1}, {1, 0}},
+                      .drag = 3,
+                      .worldSpace = false});
+}
+
+Node Wallet(Node canvas) {
+    const Node counter = CoinCounter(canvas);
+    AddFader<CoinView>(counter).m_CurrencyTxtNew = counter;
+    return counter;
+}
+
+} // namespace
+
+void SuccessScreen(Node canvas) {
+    const Node screen = FullScreen(canvas, "SuccessScreen");
+    AddFader<SuccessView>(screen);
+    Dimmer(screen, 0.82f);
+    Sunburst(screen, 1000, palette::kGold.WithAlpha(0.3f)).At(0, kPrizeHeight);
+    PopsOn(SuccessView::OnShow, Ribbon(screen, Tr("WIN_TITLE"), palette::kGo).Width(820).At(0, 660));
+    SoundsOn(SuccessView::OnShow, screen, "win");
+}
+
+void WinCoinScreen(Node canvas, UI& ui) {
+    const Node screen = FullScreen(canvas, "WinCoinScreen");
+    auto& view = AddFader<WinCoinView>(screen);
+    view.m_FadeOutDuration = 0.15f;
+    view.Init();
+
+    const Node pile = PopsOn(WinCoinView::OnShow, Icon(screen, "coins", 380).At(0, kPrizeHeight));
+    view.m_CoinParticleSystem = ui.sparksVfx = GoldSparks(screen).At(0, kPrizeHeight);
+    view.gainText = ui.coinsIncrementText = PopsOn(WinCoinView::OnShow, Title(screen, "", 170).Tint(palette::kGold).At(0, 10), 0.1f);
+    view.m_CoinTxtTMPro = CoinLabel(Pill(screen, kWhite.WithAlpha(0.14f)).Size(560, 140).At(0, -200), "", 76);
+
+    const Node wallet = Wallet(canvas);
+    ui.currencyBlock = wallet;
+    view.m_GenericRewardAnimator = CoinFlyIn(canvas);
+    view.m_RewardAnimationData = {CoinReward(), kFlyingCoins, pile, wallet.Find("Icon")};
+}
+
+void WinPanelScreen(Node canvas, mc& ball) {
+    const Node screen = FullScreen(canvas, "WinPanel");
+    auto& view = AddFader<WinPanelView>(screen);
+    SoundsOn(WinPanelView::OnShow, screen, "reward");
+    StartsOn(WinPanelView::OnShow, Confetti(screen));
+    StartsOn(WinPanelView::OnShow, ConfettiBurst(screen).At(0, kPrizeHeight - 100));
+    PopsOn(WinPanelView::OnShow, Icon(screen, "trophy", 380).At(0, kPrizeHeight), 0.08f);
+    ball.levelText = PopsOn(WinPanelView::OnShow, Title(screen, "", 88).Named("LevelText").At(0, 30), 0.15f);
+
+    const auto continueButton = [&](std::string name) {
+        return PrimaryButton(screen, std::move(name), Tr("WIN_CONTINUE")).Size(620, 172).At(0, -560).Inactive();
+    };
+    view.m_ContinueButton = continueButton("Continue").OnClick({view, [] { GameManager::Instance()->RestartGame(); }});
+    view.m_SkipButton = continueButton("Skip");
+}
+
+} // namespace quarn
