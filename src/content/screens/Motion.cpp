@@ -3,7 +3,8 @@
 namespace quarn {
 
 Node Looping(Node node, float seconds, std::function<void(Object&, float)> pose) {
-    node.Add<Animator>().AddState({.name = "Loop", .seconds = seconds, .pose = std::move(pose), .loops = true});
+    node.Add<Animator>().AddState(
+        {.name = "Loop", .seconds = seconds, .pose = std::move(pose), .loops = true});
     return node;
 }
 

@@ -14,8 +14,8 @@ Node StepPip(Node row) {
     const Node pip = Circle(row, 30, palette::kGold);
     const auto burst = [](Object& self, float t) { self.SetLocalScale(1 - Evaluate(Ease::InBack, t, 6)); };
     const Action tick{*pip, [] {
-        if (ReviveView::Instance()->IsVisible()) audio::Play("tick");
-    }};
+                          if (ReviveView::Instance()->IsVisible()) audio::Play("tick");
+                      }};
     pip.Add<Animator>().AddState({.name = "Burst", .seconds = 0.3f, .pose = burst, .cues = {{0.05f, tick}}});
     pip.Add<AnimatorEnabling>();
     return pip;
@@ -36,9 +36,13 @@ void Offer(Node screen, ReviveView& view) {
     steps.m_StepsCount = kSteps;
     view.m_StepFillCp = steps;
     for (int step = 0; step < kSteps; ++step)
-        view.m_ReviveStepPart.push_back(StepPip(bar).Anchored({1 - (float(step) + 0.5f) / kSteps, 0.5f}).At(0, -54));
+        view.m_ReviveStepPart.push_back(
+            StepPip(bar).Anchored({1 - (float(step) + 0.5f) / kSteps, 0.5f}).At(0, -54));
 
-    VideoButton(offer, "Revive", Tr("REVIVE_BUTTON")).Size(680, 176).At(0, -390).OnClick({view, &ReviveView::Revive});
+    VideoButton(offer, "Revive", Tr("REVIVE_BUTTON"))
+        .Size(680, 176)
+        .At(0, -390)
+        .OnClick({view, &ReviveView::Revive});
 }
 
 /// Takes the place of the heart when there is no offer, or no longer.
@@ -64,7 +68,12 @@ void ReviveScreen(Node canvas, Node topBar, mc& ball) {
 
     PopsOn(ReviveView::OnShow, Ribbon(screen, Tr("REVIVE_TITLE"), palette::kDanger).At(0, 660));
     ball.restartPercentage = Title(screen, "", 80).Named("Percentage").At(0, 500);
-    ball.newRecord = OutlinedLabel(screen, "", 56).Named("NewRecord").Tint(palette::kGold).Height(170).At(0, 345).Inactive();
+    ball.newRecord = OutlinedLabel(screen, "", 56)
+                         .Named("NewRecord")
+                         .Tint(palette::kGold)
+                         .Height(170)
+                         .At(0, 345)
+                         .Inactive();
 
     Offer(screen, view);
     NoOffer(screen, view);

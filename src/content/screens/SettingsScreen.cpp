@@ -2,7 +2,7 @@
 #include "content/screens/Screens.h"
 #include "content/style/Style.h"
 #include "framework/flow/FSMManager.h"
-#include "gameplay/tower/Base.h"
+#include "gameplay/ball/mc.h"
 #include "ui/screens/SettingsView.h"
 #include "ui/screens/TransitionView.h"
 #include "ui/screens/UI.h"
@@ -14,14 +14,16 @@ constexpr float kRowWidth = 740;
 
 void Gear(Node canvas, UI& ui) {
     // Pivoted on its far side, so that at 0 it is off the screen.
-    const Node holder = canvas.Child("SettingsMenu").Size(170, 132).Pivot({1, 1}).Anchored({0, 1}).At(170, -36);
+    const Node holder =
+        canvas.Child("SettingsMenu").Size(170, 132).Pivot({1, 1}).Anchored({0, 1}).At(170, -36);
     IconButton(holder, "Settings", "gear").Right(0).OnClick({ui, &UI::SettingsClicked});
     auto& slide = holder.Add<GamePhaseTransitionView>();
     slide.m_TransitionData.m_Duration = 0.25f;
     slide.m_TargetGamePhases = {GamePhase::MAIN_MENU};
 }
 
-Node SwitchRow(Node list, std::string name, std::string_view icon, const Words& words, SettingsData& looks, Action flip) {
+Node SwitchRow(Node list, std::string name, std::string_view icon, const Words& words, SettingsData& looks,
+               Action flip) {
     const Node row = Plate(list).Named(name + "Row").Size(kRowWidth, 156);
     Icon(row, icon, 84).Left(36).Tint(palette::kVideo);
     Label(row, words, 54).Width(350).Left(146);
@@ -47,19 +49,28 @@ void SettingsScreen(Node canvas, UI& ui) {
     view.m_FadeOutDuration = 0;
 
     Dimmer(screen);
-    const Node panel = PopsOn(SettingsView::OnShow, Panel(screen, 860, Tarnmoss().PrivacyApplies() ? 870 : 700, Tr("SETTINGS_TITLE")));
+    const Node panel =
+        PopsOn(SettingsView::OnShow,
+               Panel(screen, 860, Tarnmoss().PrivacyApplies() ? 870 : 700, Tr("SETTINGS_TITLE")));
     CloseButton(panel).OnClick({ui, &UI::SettingsClicked});
 
     const Node list = Column(panel, 26).Fill(0, 50, 0, 100);
-    ui.soundButton = SwitchRow(list, "Sound", "sound_on", Tr("SETTINGS_SOUND"), view.m_SoundObjects, {view, &SettingsView::ChangeSoundState}).Inactive();
-    SwitchRow(list, "Vibration", "vibration", Tr("SETTINGS_VIBRATION"), view.m_VibrationObjects, {view, &SettingsView::ChangeVibrateState});
-    ui.gcButton = LinkButton(list, "GameServices", "podium", Tr("SETTINGS_GAME_SERVICES"), palette::kSky).OnClick({ui, &UI::ShowGC}).Inactive();
-    ui.gdprButton = LinkButton(list, "Privacy", "privacy", Tr("SETTINGS_PRIVACY"), palette::kVideo).OnClick({view, &SettingsView::ShowPrivacyPolicy}).Inactive();
+    ui.soundButton = SwitchRow(list, "Sound", "sound_on", Tr("SETTINGS_SOUND"), view.m_SoundObjects,
+                               {view, &SettingsView::ChangeSoundState})
+                         .Inactive();
+    SwitchRow(list, "Vibration", "vibration", Tr("SETTINGS_VIBRATION"), view.m_VibrationObjects,
+              {view, &SettingsView::ChangeVibrateState});
+    ui.gcButton = LinkButton(list, "GameServices", "podium", Tr("SETTINGS_GAME_SERVICES"), palette::kSky)
+                      .OnClick({ui, &UI::ShowGC})
+                      .Inactive();
+    ui.gdprButton = LinkButton(list, "Privacy", "privacy", Tr("SETTINGS_PRIVACY"), palette::kVideo)
+                        .OnClick({view, &SettingsView::ShowPrivacyPolicy})
+                        .Inactive();
 
     ui.settingsToggled.Add(view, [&view](bool open) {
         open ? view.Show() : view.Hide();
         // The tower reads the finger through any screen, and turning it would start play behind the panel.
-        Base::Instance()->SetEnabled(!open);
+        mc::Instance()->isGameStarted = !open;
     });
 }
 

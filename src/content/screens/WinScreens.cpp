@@ -55,7 +55,8 @@ void WinCoinScreen(Node canvas, UI& ui) {
 
     const Node pile = PopsOn(WinCoinView::OnShow, Icon(screen, "coins", 380).At(0, kPrizeHeight));
     view.m_CoinParticleSystem = ui.sparksVfx = GoldSparks(screen).At(0, kPrizeHeight);
-    view.gainText = ui.coinsIncrementText = PopsOn(WinCoinView::OnShow, Title(screen, "", 170).Tint(palette::kGold).At(0, 10), 0.1f);
+    view.gainText = ui.coinsIncrementText =
+        PopsOn(WinCoinView::OnShow, Title(screen, "", 170).Tint(palette::kGold).At(0, 10), 0.1f);
     view.m_CoinTxtTMPro = CoinLabel(Pill(screen, kWhite.WithAlpha(0.14f)).Size(560, 140).At(0, -200), "", 76);
 
     const Node wallet = Wallet(canvas);
@@ -74,9 +75,13 @@ void WinPanelScreen(Node canvas, mc& ball) {
     ball.levelText = PopsOn(WinPanelView::OnShow, Title(screen, "", 88).Named("LevelText").At(0, 30), 0.15f);
 
     const auto continueButton = [&](std::string name) {
-        return PrimaryButton(screen, std::move(name), Tr("WIN_CONTINUE")).Size(620, 172).At(0, -560).Inactive();
+        return PrimaryButton(screen, std::move(name), Tr("WIN_CONTINUE"))
+            .Size(620, 172)
+            .At(0, -560)
+            .Inactive();
     };
-    view.m_ContinueButton = continueButton("Continue").OnClick({view, [] { GameManager::Instance()->RestartGame(); }});
+    view.m_ContinueButton =
+        continueButton("Continue").OnClick({view, [] { GameManager::Instance()->RestartGame(); }});
     view.m_SkipButton = continueButton("Skip");
 }
 

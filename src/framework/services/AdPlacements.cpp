@@ -11,7 +11,8 @@ constexpr float kNativeAdDelay = 0.25f;
 
 bool IsInOrdinaryMenu() {
     const auto machine = FSMManager::Instance();
-    return machine && machine->CurrentPhase() == GamePhase::MAIN_MENU && LevelManager::instance->levelType != LevelType::MISSION;
+    return machine && machine->CurrentPhase() == GamePhase::MAIN_MENU &&
+           LevelManager::instance->levelType != LevelType::MISSION;
 }
 
 } // namespace
@@ -22,7 +23,9 @@ void NativeAdController::OnFirstFrame() {
 }
 
 void NativeAdController::ShowNativeAd() {
-    if (!Remote::NativeAdsConfig->IsEnabled || !Tarnmoss().AreNativeAdsEnabled() || !CanShow || !IsInOrdinaryMenu()) return;
+    if (!Remote::NativeAdsConfig->IsEnabled || !Tarnmoss().AreNativeAdsEnabled() || !CanShow ||
+        !IsInOrdinaryMenu())
+        return;
     Tarnmoss().HideCrossPromo();
     _mainMenuNativeAd->SetActive(true);
 }

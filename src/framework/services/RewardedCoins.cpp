@@ -28,7 +28,8 @@ void RewardedCoinAnimation::OnCreate() {
 }
 
 void RewardedCoinAnimation::OnEnable() {
-    CurrencyManager::CurrencyChanged.Add(this, [this](int balance) { coinText->text = std::to_string(balance); });
+    CurrencyManager::CurrencyChanged.Add(this,
+                                         [this](int balance) { coinText->text = std::to_string(balance); });
 }
 
 void RewardedCoinAnimation::OnDisable() {
@@ -78,7 +79,9 @@ void RewardedCoinAnimation::ShowExtraCoinDisplay() {
 
 void RewardedCoinAnimation::HideExtraCoinDisplay(bool animate) {
     if (!animate) return extraCoinDisplay->SetActive(false);
-    SlideDisplay(_defaultCoinPosition, _hiddenCoinPosition).Eased(Ease::InBack).OnComplete(this, [this] { HideExtraCoinDisplay(false); });
+    SlideDisplay(_defaultCoinPosition, _hiddenCoinPosition).Eased(Ease::InBack).OnComplete(this, [this] {
+        HideExtraCoinDisplay(false);
+    });
 }
 
 void BriveltonRewardedInterstitialCallbacks::AddSoftCurrency(int amount) {

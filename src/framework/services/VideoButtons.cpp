@@ -14,7 +14,8 @@ void AudioRvButton::OnCreate() {
     for (Event<>* lifeLost : {&FSMManager::LifeUsed, &FSMManager::LifeRemoved})
         lifeLost->Add(this, [this] { reviveInfo->SetActive(false); });
     FSMManager::onGamePhaseChanged.Add(this, [this](GamePhase, GamePhase entered) {
-        if (entered == GamePhase::SUCCESS || entered == GamePhase::FAILURE || entered == GamePhase::END) HideButton();
+        if (entered == GamePhase::SUCCESS || entered == GamePhase::FAILURE || entered == GamePhase::END)
+            HideButton();
     });
 }
 
@@ -55,7 +56,10 @@ void VideoSpinner::Check() {
     if (Tarnmoss().IsRewardedVideoAvailable()) return Ready(true);
     defaultImage->sprite = loadingSprite;
     defaultImage->color = kWhite;
-    waiting_ = tween::LocalRotate(defaultImage, {0, 0, -360}, kSpinSeconds).Relative().Eased(Ease::Linear).Loops(kForever);
+    waiting_ = tween::LocalRotate(defaultImage, {0, 0, -360}, kSpinSeconds)
+                   .Relative()
+                   .Eased(Ease::Linear)
+                   .Loops(kForever);
     Tarnmoss().rewardedVideoLoaded.Add(this, &VideoSpinner::Ready);
 }
 

@@ -31,7 +31,6 @@ constexpr PendingVelocity kPendingVelocities[] = {
 } // namespace
 
 void mc::OnCreate() {
-    if (!Keys::QUARN_CURRENT_LEVEL.Exists()) UI::Instance()->isNewCative = true;
     StartPosition = object.Position();
     BestScore = Keys::QUARN_BEST_SCORE.Get();
     GameManager::Instance()->currentLevelWon = false;
@@ -39,6 +38,7 @@ void mc::OnCreate() {
 
 void mc::OnFirstFrame() {
     if (!Remote::WyxMissionConfig->Mission) Tarnmoss().ShowCrossPromo();
+    if (!Keys::QUARN_CURRENT_LEVEL.Exists()) UI::Instance()->isNewCative = true;
     currentPlatform = {};
     levelFrom->text = std::to_string(Base::LevelNumber());
     levelTo->text = std::to_string(Base::LevelNumber() + 1);

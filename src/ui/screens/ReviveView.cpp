@@ -45,7 +45,9 @@ void ReviveView::Show() {
         OpenOffer(kOfferSeconds);
         Tarnmoss().OnRewardedVideoButtonShown(kPlacement);
         if (m_heartObject)
-            tween::Scale(m_heartObject, kHeartScale, kHeartBeatSeconds).Eased(Ease::InSine).Loops(kForever, Loop::Yoyo);
+            tween::Scale(m_heartObject, kHeartScale, kHeartBeatSeconds)
+                .Eased(Ease::InSine)
+                .Loops(kForever, Loop::Yoyo);
     }
     SetActiveIfAny(m_topBarObject, false);
 
@@ -77,7 +79,8 @@ void ReviveView::ShowEventButtons() {
 
 void ReviveView::OpenOffer(float seconds) {
     SetActiveIfAny(m_EventButtons, false);
-    if (Tarnmoss().Cohort() == "LIVE_OPS" && EventManager::HasEvent("liveops")) return SetActiveIfAny(m_NonEventButtons, false);
+    if (Tarnmoss().Cohort() == "LIVE_OPS" && EventManager::HasEvent("liveops"))
+        return SetActiveIfAny(m_NonEventButtons, false);
     if (!QuarnAdsManager::Instance()->IsVideoReady()) return OfferOnlyRestart();
 
     SetActiveIfAny(m_sparkleParticlesObject, true);
@@ -91,7 +94,9 @@ void ReviveView::OpenOffer(float seconds) {
 void ReviveView::ShowTimeLeft(float share) {
     m_ReviveFillImage->fillAmount = share;
     while (m_StepFillCp && m_StepFillCp->HasReachedStep(share))
-        m_ReviveStepPart.at(m_StepFillCp->CurrentStepIndex++)->Get<AnimatorEnabling>()->ActivateAnimator(true);
+        m_ReviveStepPart.at(m_StepFillCp->CurrentStepIndex++)
+            ->Get<AnimatorEnabling>()
+            ->ActivateAnimator(true);
 }
 
 void ReviveView::OnReviveTimerOver() {

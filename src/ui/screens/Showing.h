@@ -12,7 +12,8 @@ inline void SetActiveIfAny(ObjectOf part, bool active) {
 
 /// A score or a balance, shortened while the leagues ask for that.
 inline std::string DisplayNumber(int number) {
-    return AbbrevationUtility::AbbreviateNumber(number, Remote::WyxLeagueConfig->Enabled && Remote::WyxLeagueConfig->AbbreviateNumbers);
+    return AbbrevationUtility::AbbreviateNumber(number, Remote::WyxLeagueConfig->Enabled &&
+                                                            Remote::WyxLeagueConfig->AbbreviateNumbers);
 }
 
 } // namespace quarn

@@ -27,7 +27,8 @@ private:
         CurrentStepIndex = 0;
         // One division each, so that the last is exactly 0, which the bar does reach.
         for (int step = 0; step <= m_StepsCount; ++step)
-            m_StepFillDatas.push_back({step, step == 0 ? 1 : float(m_StepsCount - step) / float(m_StepsCount)});
+            m_StepFillDatas.push_back(
+                {step, step == 0 ? 1 : float(m_StepsCount - step) / float(m_StepsCount)});
     }
 
     std::vector<StepFillData> m_StepFillDatas;

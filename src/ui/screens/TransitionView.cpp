@@ -17,7 +17,8 @@ void TransitionView::TransitionHide() {
 }
 
 Tween TransitionView::SlideTo(float place) {
-    const auto move = m_TransitionType == ETransitionType::HORIZONTAL ? tween::AnchorMoveX : tween::AnchorMoveY;
+    const auto move =
+        m_TransitionType == ETransitionType::HORIZONTAL ? tween::AnchorMoveX : tween::AnchorMoveY;
     return move(object, place, m_TransitionData.m_Duration).Eased(m_TransitionData.m_Ease);
 }
 

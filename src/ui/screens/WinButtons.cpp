@@ -28,7 +28,8 @@ void WinBallButton::OnFirstFrame() {
 }
 
 void NoThanksButton::DelayActivate() {
-    DelayManager::CreateDelayer({this, [this] { object.Get<CanvasGroup>()->alpha = 1; }}, m_DelayTime).Begin();
+    DelayManager::CreateDelayer({this, [this] { object.Get<CanvasGroup>()->alpha = 1; }}, m_DelayTime)
+        .Begin();
 }
 
 void SkipLevelButton::EnableAnimator(bool enabled) {

@@ -39,7 +39,8 @@ void WinCoinView::CountUp(int amount) {
     if (gainText) gainText->text = fmt::format("+{}", amount);
     mc::Instance()->FeverCoinsCollected = 0;
 
-    tween::Value(this, 0.f, 1, kCountSeconds, [=, this](float t) { WriteCoins(RoundToInt(start + double(amount) * t)); })
+    tween::Value(this, 0.f, 1, kCountSeconds,
+                 [=, this](float t) { WriteCoins(RoundToInt(start + double(amount) * t)); })
         .Delay(kLeadSeconds)
         .OnStart(this, [this] { m_CoinParticleSystem->Play(); })
         .OnComplete(this, [this, payout = CoinPayout(amount)] {
@@ -57,7 +58,8 @@ void WinCoinView::StartFlyIn() {
     GenericRewardAnimator::ItemGroupedCompleted.Add(this, &WinCoinView::OnCoinArrived);
     GenericRewardAnimator::OnGroupedCompleted.Add(this, &WinCoinView::OnAllCoinsArrived);
     const auto& [reward, quantity, origin, destination] = m_RewardAnimationData;
-    m_GenericRewardAnimator->NewGenericRewardAnimation(reward, quantity, origin->LocalPosition(), destination->Position(), 0);
+    m_GenericRewardAnimator->NewGenericRewardAnimation(reward, quantity, origin->LocalPosition(),
+                                                       destination->Position(), 0);
 }
 
 void WinCoinView::OnCoinArrived(ItemToAnimate& coin) {

@@ -38,7 +38,8 @@ void WinPanelView::ShowEventButtons() {
 
 void WinPanelView::ShowExtraButton(EButtonType type) {
     for (const auto button : m_WinButtons) button->object.SetActive(false);
-    const auto chosen = std::ranges::find_if(m_WinButtons, [type](auto button) { return button->m_ButtonType == type; });
+    const auto chosen =
+        std::ranges::find_if(m_WinButtons, [type](auto button) { return button->m_ButtonType == type; });
     if (type == EButtonType::SKIN && chosen != m_WinButtons.end()) (*chosen)->object.SetActive(true);
 }
 

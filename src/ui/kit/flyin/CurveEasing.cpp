@@ -18,7 +18,9 @@ Keyframes FromBezier(std::vector<Vec2> points) {
     for (std::size_t first = 0; first + 3 < points.size(); first += 3) {
         const Vec2 start = points[first], end = points[first + 3];
         const Vec2 out = points[first + 1] - start, in = end - points[first + 2];
-        const auto weight = [width = end.x - start.x](Vec2 handle) { return width != 0 ? handle.x / width : 1; };
+        const auto weight = [width = end.x - start.x](Vec2 handle) {
+            return width != 0 ? handle.x / width : 1;
+        };
         keys.back().outTangent = SlopeOf(out);
         keys.back().outWeight = weight(out);
         keys.push_back({.time = end.x, .value = end.y, .inTangent = SlopeOf(in), .inWeight = weight(in)});
@@ -32,7 +34,8 @@ Keyframes FittedAt(Ease ease, const std::vector<float>& times) {
     const auto value = CalculationEasing::GetEasingFunction(ease);
     const auto slope = CalculationEasing::GetEasingFunctionDerivative(ease);
     Keyframes keys;
-    for (const float t : times) keys.push_back({t, value(0, 1, t), slope(0, 1, t - kAside), slope(0, 1, t + kAside)});
+    for (const float t : times)
+        keys.push_back({t, value(0, 1, t), slope(0, 1, t - kAside), slope(0, 1, t + kAside)});
     keys.front().value = 0;
     return keys;
 }
@@ -68,7 +71,8 @@ Keyframes InKeys(EaseFamily family) {
 Keyframes Turned(const Keyframes& keys) {
     Keyframes turned;
     for (auto key = keys.rbegin(); key != keys.rend(); ++key)
-        turned.push_back({1 - key->time, 1 - key->value, key->outTangent, key->inTangent, key->outWeight, key->inWeight});
+        turned.push_back(
+            {1 - key->time, 1 - key->value, key->outTangent, key->inTangent, key->outWeight, key->inWeight});
     return turned;
 }
 

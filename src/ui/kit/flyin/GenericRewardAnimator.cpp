@@ -68,12 +68,14 @@ void GenericRewardAnimator::CountGrouped(ItemToAnimate& item) {
     OnGroupedCompleted.Raise(item);
 }
 
-void GenericRewardAnimator::NewGenericRewardAnimation(const Reward& reward, int quantity, Vec3 origin, Vec3 destination, float delay) {
+void GenericRewardAnimator::NewGenericRewardAnimation(const Reward& reward, int quantity, Vec3 origin,
+                                                      Vec3 destination, float delay) {
     if (quantity < 1) return;
     if (!reward.reward || !reward.rewardAnimation)
         return log::Error("The reward {} needs an item template and an animation", reward.name);
 
-    const auto request = std::make_shared<GenericReward>(GenericReward{reward, quantity, destination, quantity});
+    const auto request =
+        std::make_shared<GenericReward>(GenericReward{reward, quantity, destination, quantity});
     Items items;
     while (std::ssize(items) < quantity) {
         ItemToAnimate& item = TakeItem(reward);
@@ -88,14 +90,18 @@ void GenericRewardAnimator::NewGenericRewardAnimation(const Reward& reward, int 
     StartRoutine(Fly(request, std::move(items), delay));
 }
 
-void GenericRewardAnimator::NewGenericRewardAnimation(int index, int quantity, Vec3 origin, Vec3 destination, float delay) {
+void GenericRewardAnimator::NewGenericRewardAnimation(int index, int quantity, Vec3 origin, Vec3 destination,
+                                                      float delay) {
     if (index >= 0 && index < std::ssize(rewards))
         NewGenericRewardAnimation(rewards[index], quantity, origin, destination, delay);
 }
 
-void GenericRewardAnimator::NewGenericRewardAnimation(std::string_view name, int quantity, Vec3 origin, Vec3 destination, float delay) {
-    const auto named = std::ranges::find_if(rewards, [&](const Reward& each) { return each.reward && each.reward.Name() == name; });
-    if (!name.empty() && named != rewards.end()) NewGenericRewardAnimation(*named, quantity, origin, destination, delay);
+void GenericRewardAnimator::NewGenericRewardAnimation(std::string_view name, int quantity, Vec3 origin,
+                                                      Vec3 destination, float delay) {
+    const auto named = std::ranges::find_if(
+        rewards, [&](const Reward& each) { return each.reward && each.reward.Name() == name; });
+    if (!name.empty() && named != rewards.end())
+        NewGenericRewardAnimation(*named, quantity, origin, destination, delay);
 }
 
 ItemToAnimate& GenericRewardAnimator::TakeItem(const Reward& reward) {
@@ -129,7 +135,8 @@ void GenericRewardAnimator::Scatter(const Items& items, const RewardAnimationAss
         } else {
             Object& pointer = Target();
             pointer.SetPosition(items.front()->GetToPosition());
-            pointer.RotateAround(position, -kForward, 360 / float(items.size()) + random::Range(0.f, animation.dispersion * 360));
+            pointer.RotateAround(position, -kForward,
+                                 360 / float(items.size()) + random::Range(0.f, animation.dispersion * 360));
             pointer.SetLocalRotation({});
             direction = Normalized(pointer.Position() - position);
         }

@@ -40,8 +40,8 @@ private:
 /// items are its children, and are kept for the next time.
 class GenericRewardAnimator final : public Component {
 public:
-    /// Every animator raises these: the `Item` ones for each item, the others with a fly-in's last. A listener
-    /// tells its own items by `Owns`.
+    /// Every animator raises these: the `Item` ones for each item, the others with a fly-in's last. A
+    /// listener tells its own items by `Owns`.
     static inline Event<ItemToAnimate&> ItemAppearingCompleted, OnAppearingCompleted;
     static inline Event<ItemToAnimate&> ItemGroupedCompleted, OnGroupedCompleted;
 
@@ -49,9 +49,11 @@ public:
     std::vector<Reward> rewards;
 
     /// `origin` is in the animator's own space and `destination` in the world.
-    void NewGenericRewardAnimation(const Reward& reward, int quantity, Vec3 origin, Vec3 destination, float delay);
+    void NewGenericRewardAnimation(const Reward& reward, int quantity, Vec3 origin, Vec3 destination,
+                                   float delay);
     void NewGenericRewardAnimation(int index, int quantity, Vec3 origin, Vec3 destination, float delay);
-    void NewGenericRewardAnimation(std::string_view name, int quantity, Vec3 origin, Vec3 destination, float delay);
+    void NewGenericRewardAnimation(std::string_view name, int quantity, Vec3 origin, Vec3 destination,
+                                   float delay);
 
     /// Destroys every item. Fly-ins that are under way end without a word.
     void Clear();
