@@ -4,6 +4,21 @@
 
 namespace quarn {
 
+class AbstractAnimationView;
+
+/// The parts of a button that offers a video.
+class RvButton final : public Component {
+public:
+    Ref<engine::Button> button;
+    Ref<Text> text;
+    Ref<Image> rvIconImage;
+    Ref<AbstractAnimationView> currencyIcon, rvSpinner, rvDisabledOverlay;
+
+    Ref<engine::Button> Button() const { return button; }
+    Ref<Image> RvIconImage() const { return rvIconImage; }
+    void SetText(std::string words) { text->text = std::move(words); }
+};
+
 /// A button that is on offer once a scene, for a few seconds of play.
 class AudioRvButton final : public Component {
 public:
