@@ -1,12 +1,34 @@
 #include "content/Content.h"
 
-#include "framework/Prelude.h"
+#include "content/gameplay/GameplayScene.h"
+#include "content/gameplay/Levels.h"
+#include "content/map/MapScene.h"
+#include "content/startup/PreloadScene.h"
+#include "framework/localization/Localization.h"
+#include "framework/startup/SceneNames.h"
 
 namespace quarn {
+namespace {
+
+/// The template from which a `BaseGameManager` is made on first use.
+template <class Manager>
+void ProvideManager() {
+    const std::string name = ShortName(typeid(Manager));
+    resources::Provide<Template>(name, [name] {
+        return Template{name, [](Object& root) { root.Add<Manager>(); }};
+    });
+}
+
+} // namespace
 
 void RegisterContent() {
-    scenes::Register("Preload",
-                     [](Object& scene) { scene.AddChild("Tarnmoss").Add<sdk::TarnmossBehaviour>(); });
+    resources::Provide<std::string>("Localization", [] { return assets::Read("Localization.csv"); });
+    ProvideManager<LocalizationManager>();
+    ProvideLevelGroups();
+
+    scenes::Register(kPreloadScene, BuildPreloadScene);
+    scenes::Register(kSagaMapScene, BuildMapScene);
+    scenes::Register(kGameplayScene, BuildGameplayScene);
 }
 
 } // namespace quarn

@@ -110,6 +110,8 @@ constexpr Command kCommands[] = {
     {"until", "[no] phase|scene|button|text|event|sound|error VALUE [SECONDS]", Until},
     {"expect",
      "[no] phase|scene|button|text|event|sound|error VALUE | [no] pref KEY [[==|!=|<|<=|>|>=] JSON]", Expect},
+    {"steer", "win|lose|off", Steer},
+    {"play", "LEVELS", PlayLevels},
     {"monkey", "SECONDS", Monkey},
     {"relaunch", "", Relaunch},
     {"shot", "FILE", Shot},

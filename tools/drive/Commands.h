@@ -21,6 +21,8 @@ const Command* FindCommand(std::string_view name);
 Reply Until(Driver& driver, Words& words);
 Reply Expect(Driver& driver, Words& words);
 Reply State(Driver& driver, Words& words);
+Reply Steer(Driver& driver, Words& words);
+Reply PlayLevels(Driver& driver, Words& words);
 Reply Monkey(Driver& driver, Words& words);
 Reply Shot(Driver& driver, Words& words);
 Reply Profile(Driver& driver, Words& words);

@@ -71,12 +71,13 @@ void Driver::Relaunch() {
 }
 
 void Driver::Quit() {
+    steering_.Lift();
     launch_.reset();
     isOpen_ = false;
 }
 
 void Driver::Step(const std::function<void()>& draw) {
-    if (beforeFrame) beforeFrame();
+    steering_.Step();
     launch_->GetRuntime().Frame(time::kFixedStep, draw);
 }
 
@@ -97,6 +98,12 @@ void Driver::Tap(Vec2 pixel) {
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
+    // There is one finger, so steering waits.
+    const Guarantee resumeSteering([this, aim = steering_.GetAim()] { steering_.SetAim(aim); });
+    const bool wasSteering = steering_.IsGripping();
+    steering_.SetAim({});
+    if (wasSteering) Step();
+
     input::feed::Press(from);
     Step();
     const int frames = std::max(1, FramesIn(seconds));

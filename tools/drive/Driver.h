@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Launch.h"
+#include "drive/Steering.h"
 #include "drive/Words.h"
 #include "engine/core/Json.h"
 
@@ -51,8 +52,7 @@ public:
     void AllowError(std::string text) { allowedErrors_.push_back(std::move(text)); }
     bool HasHeard(const std::string& clip) const { return heard_.contains(clip); }
 
-    /// Runs before every frame, for whatever keeps a finger on the screen.
-    std::function<void()> beforeFrame;
+    Steering& GetSteering() { return steering_; }
 
 private:
     Json::Members Dispatch(Words& words);
@@ -61,6 +61,7 @@ private:
     LaunchSettings settings_;
     Int2 windowSize_;
     RandomGenerator dice_;
+    Steering steering_;
     std::unique_ptr<Display> display_;
     std::optional<Launch> launch_;
     bool isOpen_ = false;

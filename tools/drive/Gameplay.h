@@ -16,8 +16,6 @@ struct Attempt {
 };
 
 /// Nothing outside gameplay.
-inline std::optional<Attempt> CurrentAttempt() {
-    return std::nullopt;
-}
+std::optional<Attempt> CurrentAttempt();
 
 } // namespace quarn::drive

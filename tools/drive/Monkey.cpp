@@ -29,9 +29,18 @@ void Idle(Driver& driver) {
     driver.RunFor(driver.Dice().Range(0.05f, 1.f));
 }
 
+void SteerAWhile(Driver& driver) {
+    Steering& steering = driver.GetSteering();
+    const auto before = steering.GetAim();
+    steering.SetAim(driver.Dice().Range(0, 4) ? Aim::Win : Aim::Lose);
+    const auto isOver = [] { return !CurrentAttempt() || !CurrentAttempt()->isBallInPlay; };
+    driver.RunUntil(isOver, driver.Dice().Range(0.5f, 8.f));
+    steering.SetAim(before);
+}
+
 /// One that is listed twice is twice as likely.
-constexpr void (*kAntics[])(Driver&) = {TapAButton,   TapAButton,   TapAnywhere,
-                                        DragAnywhere, DragAnywhere, Idle};
+constexpr void (*kAntics[])(Driver&) = {TapAButton,   TapAButton,  TapAnywhere, DragAnywhere,
+                                        DragAnywhere, SteerAWhile, SteerAWhile, Idle};
 
 bool HasSomethingToDo() {
     const auto attempt = CurrentAttempt();

@@ -8,9 +8,8 @@ constexpr float kFooterHeight = 180;
 void Viewpoint(Node scene) {
     Camera& camera =
         scene.Child("Camera").Tagged("MainCamera").At(0, 9, -24).Turned({20, 0, 0}).Add<Camera>();
-    // A tall screen sees more above and below, not less at the sides.
-    const float tallness = canvas::Size().y / canvas::kReferenceSize.y;
-    camera.fieldOfView = 2 * Degrees(std::atan(std::tan(Radians(25)) * tallness));
+    camera.fieldOfView = 50;
+    camera.narrowestAspect = 9.f / 16;
     camera.skyTop = palette::kNight;
     camera.skyBottom = palette::kDusk;
 }

@@ -40,8 +40,9 @@ Mat4 Camera::ViewProjection(Vec2 pictureSize) const {
     // Nothing shows beyond the end of the fog.
     const float reach = std::min(farPlane, fogEnd);
     const Mat4 projection =
-        orthographicSize > 0 ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, reach)
-                             : glm::perspectiveLH_NO(Radians(fieldOfView), half.x / half.y, nearPlane, reach);
+        orthographicSize > 0
+            ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, reach)
+            : glm::perspectiveLH_NO(2 * std::atan(half.y / nearPlane), half.x / half.y, nearPlane, reach);
     return projection * glm::mat4_cast(glm::conjugate(object.Rotation())) * Compose(-object.Position());
 }
 
@@ -51,7 +52,8 @@ Vec2 Camera::PictureSize() const {
 
 Vec2 Camera::HalfExtent(float depth, Vec2 pictureSize) const {
     const float height = orthographicSize > 0 ? orthographicSize : depth * std::tan(Radians(fieldOfView) / 2);
-    return {height * pictureSize.x / pictureSize.y, height};
+    const float aspect = pictureSize.x / pictureSize.y;
+    return Vec2{aspect, 1} * (height * std::max(1.f, narrowestAspect / aspect));
 }
 
 } // namespace engine

@@ -12,6 +12,9 @@ public:
 
     /// Vertical, in degrees.
     float fieldOfView = 60;
+    /// A picture narrower than this, in width over height, sees more above and below instead of less at the
+    /// sides.
+    float narrowestAspect = 0;
     /// Half the height of the view; above 0 it replaces the perspective.
     float orthographicSize = 0;
     float nearPlane = 0.3f, farPlane = 1000;
@@ -48,10 +51,11 @@ public:
 
     /// From the world to clip space, for a picture of this size.
     Mat4 ViewProjection(Vec2 pictureSize) const;
+    /// Half of what such a picture shows at this depth.
+    Vec2 HalfExtent(float depth, Vec2 pictureSize) const;
 
 private:
     Vec2 PictureSize() const;
-    Vec2 HalfExtent(float depth, Vec2 pictureSize) const;
 
     int revision_ = 0;
 };

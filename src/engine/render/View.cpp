@@ -21,8 +21,7 @@ bool View::Item::SharesCallWith(const Item& other) const {
 
 View::View(const Camera& camera, Vec2 pictureSize) : viewProjection(camera.ViewProjection(pictureSize)) {
     const bool perspective = camera.orthographicSize <= 0;
-    const float halfHeight =
-        perspective ? std::tan(Radians(camera.fieldOfView) / 2) : camera.orthographicSize;
+    const float halfHeight = camera.HalfExtent(1, pictureSize).y;
     viewpoint = {camera.object.Position(), camera.object.Rotation(), pictureSize.y / 2 / halfHeight,
                  perspective};
 

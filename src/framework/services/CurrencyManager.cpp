@@ -8,6 +8,8 @@ namespace {
 /// Exists only while a payout is under way.
 constexpr PrefKey kCoinsOwed{"coinsOwed"};
 
+Static<bool> oldDebtsSettled;
+
 void PayOff(int& unpaid, int coins) {
     coins = std::clamp(coins, 0, unpaid);
     if (coins == 0) return;
@@ -40,7 +42,8 @@ void CoinPayout::Pay(int coins) const {
     if (const auto unpaid = unpaid_) PayOff(*unpaid, coins);
 }
 
-void CoinPayout::SettleOldDebts() {
+void OldDebts::OnCreate() {
+    if (std::exchange(*oldDebtsSettled, true)) return;
     int owed = std::max(kCoinsOwed.Get(), 0);
     PayOff(owed, owed);
     kCoinsOwed.Delete();

@@ -33,12 +33,14 @@ public:
     void Pay(int coins) const;
     void PayRest() const { rest_.Fulfil(); }
 
-    /// At launch: pays what was still owed when the game last died.
-    static void SettleOldDebts();
-
 private:
     std::shared_ptr<int> unpaid_;
     Guarantee rest_;
+};
+
+/// Pays, once a launch, what payouts still owed when the game last died.
+class OldDebts final : public Component {
+    void OnCreate() override;
 };
 
 } // namespace quarn

@@ -1,0 +1,51 @@
+#include "content/gameplay/Hud.h"
+
+#include "content/style/Style.h"
+#include "gameplay/ball/mc.h"
+
+namespace quarn {
+namespace {
+
+using namespace palette;
+
+Node LevelBadge(Node bar, float x, Color color) {
+    const Node badge = Circle(bar, 116, color).At(x, 0);
+    return OutlinedLabel(badge, "", 56).Size(96, 80);
+}
+
+/// Pops up, drifts by `rise` and fades.
+Template PopUp(std::string name, float size, Color color, float y, float rise) {
+    const auto pose = [=](Object& popUp, float t) {
+        Object& words = popUp.Child(0);
+        words.SetLocalScale(Evaluate(Ease::OutBack, t * 5, 3));
+        words.SetAnchoredPosition({0, y + rise * Evaluate(Ease::OutQuad, t)});
+        popUp.Get<CanvasGroup>()->alpha = InverseLerp(1, 0.6f, t);
+    };
+    return {std::move(name), [=](Node root) {
+                OutlinedLabel(root, "", size).Size(440, 120).Tint(color).Scaled(0);
+                root.Add<CanvasGroup>();
+                root.Add<Animator>().AddState({.name = "plus", .seconds = 0.9f, .pose = pose});
+            }};
+}
+
+} // namespace
+
+Node LevelBar(Node hud, mc& ball) {
+    const Node topBar = hud.Child("TopBar").Size(700, 120).Top(170);
+    const Node progress = topBar.Child("Progress").Fill();
+    ball.progression = Bar(progress, 0, kCoin, kInk).Size(540, 54).Find("Fill");
+    ball.levelFrom = LevelBadge(progress, -290, kCoin);
+    ball.levelTo = LevelBadge(progress, 290, kSoftInk);
+    return topBar;
+}
+
+Node ScoreDisplay(Node hud, mc& ball) {
+    const Node score = hud.Child("Score").Size(700, 180).Top(290);
+    ball.scoreText = Title(score, "0", 150).Fill();
+    ball.canvas = hud.Child("PopUps").Anchored({0.5f, 0.6f});
+    ball.plusTemplate = PopUp("Plus", 84, kWhite, 90, 150);
+    ball.plusAwesomeTemplate = PopUp("Praise", 72, kGold, 0, 60);
+    return score;
+}
+
+} // namespace quarn
