@@ -40,8 +40,8 @@ BonusEndPlatformView& Multiplier(Node column, std::string_view pattern, const Ma
     rings::Pieces(view.object, pattern, {material, "BonusEnd"});
     view.object.Add<Collider>(rings::PieceShape(rings::kCells), true);
 
-    auto& label = Node(view.object).Child("Value").At(0, 8.2f, -7.4f).Turned({30, 0, 0}).Add<WorldText>();
-    label.style = {.size = 5, .outline = 0.4f, .outlineColor = palette::kInk, .drop = 0.3f};
+    auto& label = Node(view.object).Child("Value").At(0, -1, -15.5f).Turned({40, 0, 0}).Add<WorldText>();
+    label.style = {.size = 4, .outline = 0.32f, .outlineColor = palette::kInk, .drop = 0.3f};
     view.ValueText = label;
     return view;
 }
