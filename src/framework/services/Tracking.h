@@ -67,6 +67,10 @@ inline constexpr Name CoinBalance = "coin_balance";
 } // namespace Currency
 
 namespace Shop::Skin {
+inline constexpr Name SkinEquipped = "SkinEquipped";
+inline constexpr Name SkinID = "SkinID";
+inline constexpr Name SkinPageIndex = "SkinPageIndex";
+inline constexpr Name RVSkin = "RVSkin";
 inline constexpr Name SkinName = "SkinName";
 inline constexpr Name AutomaticEquip = "automatic_equip";
 } // namespace Shop::Skin
@@ -86,5 +90,25 @@ inline constexpr Name CRChestOpen = "CRChestOpen";
 inline constexpr Name CRKeysRV = "CRKeysRV";
 inline constexpr Name CRChestCoins = "CRChestCoins";
 } // namespace ChestRoom
+
+namespace SingularMission {
+inline constexpr Name SingularMissionStarted = "SingularMissionStarted";
+inline constexpr Name SingularMissionCompleted = "SingularMissionCompleted";
+inline constexpr Name MissionType = "mission_type";
+inline constexpr Name MissionCount = "mission_count";
+} // namespace SingularMission
+
+namespace ChestRoad {
+inline constexpr Name RVTrophyRoad = "RVTrophyRoad";
+} // namespace ChestRoad
+
+namespace LetterCollection {
+inline constexpr Name LetterCollected = "LetterCollected";
+inline constexpr Name LetterCReward = "LetterCReward";
+} // namespace LetterCollection
+
+namespace League {
+inline constexpr Name League = "league";
+} // namespace League
 
 } // namespace quarn::Constants::Tracking
