@@ -7,6 +7,7 @@
 #include "content/gameplay/Paints.h"
 #include "content/gameplay/Rings.h"
 #include "content/gameplay/Schemes.h"
+#include "content/screens/Screens.h"
 #include "content/style/Style.h"
 #include "framework/flow/Arrival.h"
 #include "framework/flow/FSMManager.h"
@@ -81,6 +82,7 @@ void BuildGameplayScene(Node scene) {
     const Stage stage{scene, tower, ball, camera, hud, LevelBar(hud, ball), ScoreDisplay(hud, ball)};
 
     AddSchemes(stage);
+    AddScreens(stage);
     AddFlow(scene);
 }
 

@@ -6,9 +6,10 @@ namespace quarn {
 
 class mc;
 class UI;
+struct Stage;
 
-/// Everything that surrounds an attempt, over the HUD that is already on the canvas.
-void Screens(Node canvas, Node topBar, mc& ball);
+/// Everything that surrounds an attempt, on the canvas "Screens", over the HUD.
+void AddScreens(const Stage& stage);
 
 // Its pieces, from the bottom up.
 void MainMenuScreen(Node canvas, UI& ui);

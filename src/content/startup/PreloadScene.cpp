@@ -1,8 +1,10 @@
 #include "content/startup/PreloadScene.h"
 
+#include "content/screens/CoinFlyIn.h"
 #include "content/style/Style.h"
 #include "framework/config/FeatureManager.h"
 #include "framework/config/RemoteConfigsLoader.h"
+#include "framework/services/AdPlacements.h"
 #include "framework/services/AppRatingManager.h"
 #include "framework/services/CurrencyManager.h"
 #include "framework/services/HapticController.h"
@@ -39,6 +41,10 @@ void AddServices(Node scene) {
     // After the publisher's object, whose first frame fetches the record that this reads.
     Service<AppRatingManager>(scene);
 
+    RewardedCoinsOverlay(scene);
+    auto& inactivity = Service<InactivityScreenController>(scene);
+    inactivity._root = FullScreen(inactivity.object, "Root");
+
     auto& gate = Service<PlaneModeController>(scene);
     const Node popUp = CanvasLayer(gate.object, "PopUpBlocker", 100);
     gate.PopUpBlocker = popUp;
@@ -63,7 +69,7 @@ LoadingView& LoadingScreen(Node scene) {
     const Node ball = Circle(canvas, 150, kCoin).At(0, 300);
     Glow(ball, 110, kWhite.WithAlpha(0.8f)).At(-24, 28);
     ball.Add<Animator>().AddState({.name = "Bounce", .seconds = 0.68f, .pose = Bounce, .loops = true});
-    Title(canvas, "QUARN", 200).At(0, -190);
+    Picture(canvas, "title/logo").Size(800, 252).At(0, -190);
     OutlinedLabel(canvas, Tr("LOADING"), 48).Bottom(220);
 
     // The view starts hidden, as every view does, so the picture above stays outside it.

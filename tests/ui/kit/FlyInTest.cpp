@@ -19,7 +19,8 @@ protected:
             EXPECT_LT(glm::distance(item.object.Position(), destination), 0.01f);
             ++arrived;
         });
-        GenericRewardAnimator::OnGroupedCompleted.Add(animator, [this](ItemToAnimate&) { ends.push_back(time::Now()); });
+        GenericRewardAnimator::OnGroupedCompleted.Add(
+            animator, [this](ItemToAnimate&) { ends.push_back(time::Now()); });
     }
 
     Ref<GenericRewardAnimator> animator, bystander;
@@ -69,13 +70,20 @@ TEST_F(FlyInTest, DisablingEndsItWithoutAWordAndABadRewardIsAnError) {
 
 TEST(FlyInEasing, KnownValuesAndSlopes) {
     using enum flyin::Ease;
-    const std::tuple<flyin::Ease, float, float> cases[] = {
-        {EaseInQuad, 2, 4},           {EaseOutCubic, 0.5f, 0.875f},   {EaseInOutQuart, 0.25f, 0.03125f},
-        {EaseInExpo, 0, 1 / 1024.f},  {EaseOutExpo, 1, 1023 / 1024.f}, {Spring, 3, 1},
-        {EaseOutBounce, 0.2f, 0.3025f}, {EaseInBack, 0.5f, -0.0877f},  {EaseInOutElastic, 0.35f, 0.0625f},
-        {EaseOutElastic, 1, 1}};
+    const std::tuple<flyin::Ease, float, float> cases[] = {{EaseInQuad, 2, 4},
+                                                           {EaseOutCubic, 0.5f, 0.875f},
+                                                           {EaseInOutQuart, 0.25f, 0.03125f},
+                                                           {EaseInExpo, 0, 1 / 1024.f},
+                                                           {EaseOutExpo, 1, 1023 / 1024.f},
+                                                           {Spring, 3, 1},
+                                                           {EaseOutBounce, 0.2f, 0.3025f},
+                                                           {EaseInBack, 0.5f, -0.0877f},
+                                                           {EaseInOutElastic, 0.35f, 0.0625f},
+                                                           {EaseOutElastic, 1, 1}};
     for (const auto& [ease, time, progress] : cases)
-        EXPECT_NEAR(flyin::CalculationEasing::GetEasingFunction(ease)(10, 20, time), 10 + 10 * progress, 0.001f) << ToString(ease);
+        EXPECT_NEAR(flyin::CalculationEasing::GetEasingFunction(ease)(10, 20, time), 10 + 10 * progress,
+                    0.001f)
+            << ToString(ease);
     EXPECT_NEAR(flyin::CalculationEasing::GetEasingFunctionDerivative(EaseInOutQuad)(0, 2, 0.25f), 1, 0.01f);
 }
 
@@ -84,7 +92,8 @@ TEST(FlyInEasing, EveryGeneratedCurveFollowsItsEquation) {
         const auto ease = flyin::Ease(kind);
         const AnimationCurve curve = flyin::CurveEasing::GenerateAnimationCurve(ease);
         for (float t = 0; t < 1; t += 0.03f)
-            ASSERT_NEAR(curve.Evaluate(t), flyin::CalculationEasing::GetEasingFunction(ease)(0, 1, t), 0.03f) << ToString(ease) << " at " << t;
+            ASSERT_NEAR(curve.Evaluate(t), flyin::CalculationEasing::GetEasingFunction(ease)(0, 1, t), 0.03f)
+                << ToString(ease) << " at " << t;
     }
 }
 

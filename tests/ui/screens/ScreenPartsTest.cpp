@@ -24,7 +24,8 @@ protected:
 
     void SetVideoReady(bool ready) {
         device->dataFolder = folder.Path();
-        sdk::Install(sdk::MakeLocalServices({.rewarded = ready ? sdk::Config::Rewarded::Card : sdk::Config::Rewarded::None}));
+        sdk::Install(sdk::MakeLocalServices(
+            {.rewarded = ready ? sdk::Config::Rewarded::Card : sdk::Config::Rewarded::None}));
     }
 
     TemporaryFolder folder;
@@ -89,7 +90,9 @@ TEST_F(ScreenPartsTest, AScreensVideoButtonWaitsForAVideoAndThenCountsDown) {
                           view.m_VisualTimer = Meter(root);
                           view.m_EnableRewardedVideo = true;
                       }).Get<Screen>();
-    const auto look = [&] { return std::pair(screen.m_RVButton->interactable, screen.object.GetInChildren<Text>()->color.a); };
+    const auto look = [&] {
+        return std::pair(screen.m_RVButton->interactable, screen.object.GetInChildren<Text>()->color.a);
+    };
 
     screen.CheckRewardedVideo();
     RunFor(6);
@@ -109,7 +112,9 @@ TEST_F(ScreenPartsTest, ASpinnerHoldsItsButtonUntilAVideoLoadsAndLeavesNoListene
         self.Add<Button>();
         self.Add<RVLoadingSprite>().HandleInteractivity = true;
     });
-    const auto look = [&] { return std::pair(button.Get<Button>()->interactable, button.Get<Image>()->color); };
+    const auto look = [&] {
+        return std::pair(button.Get<Button>()->interactable, button.Get<Image>()->color);
+    };
     RunFor(0.3f);
     Tarnmoss().rewardedVideoLoaded.Raise(false);
     EXPECT_EQ(look(), std::pair(false, kWhite));
