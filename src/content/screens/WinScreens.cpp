@@ -41,8 +41,8 @@ Node Wallet(Node canvas) {
 void SuccessScreen(Node canvas) {
     const Node screen = FullScreen(canvas, "SuccessScreen");
     AddFader<SuccessView>(screen);
-    Dimmer(screen, 0.82f);
-    Sunburst(screen, 1000, palette::kGold.WithAlpha(0.3f)).At(0, kPrizeHeight);
+    Backdrop(screen);
+    Sunburst(screen, 1150, kWhite.WithAlpha(0.2f)).At(0, kPrizeHeight);
     PopsOn(SuccessView::OnShow, Ribbon(screen, Tr("WIN_TITLE"), palette::kGo).Width(820).At(0, 660));
     SoundsOn(SuccessView::OnShow, screen, "win");
 }
