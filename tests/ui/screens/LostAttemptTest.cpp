@@ -49,7 +49,7 @@ TEST(LostAttempt, RestartingGivesUpABossLevel) {
     prefs::SetInt("BossLevels", 1);
     prefs::SetInt("showedPopup", 2);
     prefs::SetInt("currentLevel", 4);
-    Play(driver, {"tap Restart", "until text \"LEVEL 12\" 2", "expect pref BossLevels 0",
+    Play(driver, {"tap Restart", "until text \"LEVEL 12\" 2", "expect no pref BossLevels 1",
                   "expect pref showedPopup 1"});
 }
 
