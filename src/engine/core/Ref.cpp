@@ -26,7 +26,7 @@ EntityTable& Table() {
 constinit detail::Slot* detail::slots = &nullSlot;
 
 void detail::ThrowAbsent(const std::type_info& type) {
-    throw std::runtime_error("used a " + ShortName(type) + " that is absent");
+    throw std::runtime_error("used an absent " + ShortName(type));
 }
 
 std::string ShortName(const std::type_info& type) {

@@ -1,0 +1,164 @@
+#include "support/TowerTest.h"
+
+#include "content/gameplay/Pickups.h"
+#include "framework/flow/FSMManager.h"
+#include "gameplay/camera/MainCamera.h"
+#include "gameplay/flow/GameManager.h"
+
+namespace {
+
+using BallTest = TowerTest;
+
+GamePhase Phase() {
+    return FSMManager::Instance()->CurrentPhase();
+}
+
+TEST_F(BallTest, ItBouncesSteadilyUnderAStillCameraAndLeavesABoundedTrailOfMarks) {
+    EnterLevel(0);
+    UntilItLands();
+    const float floor = Ball().object.Position().y, camera = MainCamera::Instance()->object.Position().y;
+    float peak = floor;
+    int marks = 0;
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+        Step();
+        peak = std::max(peak, Ball().object.Position().y);
+        marks = std::max(marks, int(Tower().startPlatform->GetAllInChildren<SpriteRenderer>().size()));
+    }
+    EXPECT_NEAR(peak - floor, 8.1, 0.15);
+    EXPECT_NEAR(MainCamera::Instance()->object.Position().y, camera, 0.01);
+    EXPECT_THAT(marks, testing::AllOf(testing::Ge(20), testing::Le(22)));
+    EXPECT_EQ(Phase(), GamePhase::MAIN_MENU);
+}
+
+TEST_F(BallTest, EachPassInARowEarnsOneLevelNumberMoreAndABounceResetsThat) {
+    StackPlain(2, {kOpen, kOpen, kSolid, kSolid});
+    UntilItLands();
+    EXPECT_EQ(mc::Score(), 3 + 6);
+    EXPECT_EQ(Ball().currentPlatformId, 2);
+    EXPECT_EQ(Ball().scoreInRow, 3);
+    EXPECT_EQ(Phase(), GamePhase::GAME);
+}
+
+TEST_F(BallTest, ThreePassesSmashTheNextRingEvenOnDangerExceptOnABossLevel) {
+    for (const auto& [fourth, boss, survives, score] :
+         {std::tuple{kSolid, false, true, 6 + 4}, {kDanger, false, true, 6 + 1}, {kDanger, true, false, 6}}) {
+        Configure("{}");
+        StackPlain(0, {kOpen, kOpen, kOpen, fourth, kSolid});
+        Ball().bossLevel = boss;
+        UntilItLands();
+        EXPECT_EQ(Ball().isActive, survives);
+        EXPECT_EQ(Ball().currentPlatformId, survives ? 4 : 3);
+        EXPECT_EQ(mc::Score(), score);
+        if (!survives) continue;
+        UntilItLands(); // on the next ring, not on a flying piece
+        EXPECT_NEAR(Ball().object.Position().y, -60 + 2.65, 0.1);
+    }
+}
+
+TEST_F(BallTest, ADeathOnTheSeamOfTwoDangerPartsCountsOnce) {
+    StackPlain(0, {"========xxxxxxxx========"});
+    int failures = 0;
+    GameManager::Instance()->onLevelFail.Add(PersistentOwner(), [&] { ++failures; });
+    UntilItLands();
+    Do("wait 1; expect phase FAILURE; expect pref FailsCount 1");
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(Journal("game_started").size(), 1u);
+}
+
+TEST_F(BallTest, AShieldTakesOneHitAndAFeverTakesAllForFiveSeconds) {
+    for (const auto& [pickup, smashed] : {std::pair{&pickups::Shield, 1}, {&pickups::Fever, 6}}) {
+        Configure("{}");
+        StackPlain(
+            0, {kDanger, kDanger, kDanger, kDanger, kDanger, kDanger, kDanger, kDanger, kDanger, kDanger});
+        Tower().Place(pickup(), 5, 0);
+        // Each absorbed hit adds to the combo, which would soon smash by itself.
+        Ball().bossLevel = true;
+        Do("until phase FAILURE 9");
+        EXPECT_EQ(Ball().currentPlatformId, smashed);
+    }
+}
+
+TEST_F(BallTest, ABoostSmashesFiveRingsEachWorthMore) {
+    StackPlain(1, {kDanger, kDanger, kDanger, kDanger, kDanger, kOpen, kSolid});
+    Ball().Boost(5, mc::BoostStepDuration, FeverTypes::Default);
+    Do("wait 0.8");
+    EXPECT_EQ(mc::Score(), 4 + 6 + 8 + 10 + 12);
+    EXPECT_FALSE(Ball().isInBoost);
+}
+
+TEST_F(BallTest, LeavingTheReviveBlockAlsoStepsOverTheRingThatItHides) {
+    Configure(R"({"WyxCasualUIConfig": {"AddBoostOnRevive": false}})");
+    StackPlain(0, {kOpen, kOpen, kDanger, kSolid});
+    Do("until phase FAILURE 3; wait 0.5; tap Revive; until phase GAME 5");
+    UntilItLands();
+    EXPECT_EQ(Tower().Ring(1)->name, "ReviveBlock");
+    EXPECT_EQ(Ball().currentPlatform->Parent(), Tower().Ring(1));
+    Do("steer win");
+    driver->RunUntil([] { return Ball().currentPlatformId != 1; }, 3);
+    EXPECT_EQ(Ball().currentPlatformId, 3);
+}
+
+TEST_F(BallTest, AWinMovesProgressOnOnceAndAReplayLeavesTheHighestLevel) {
+    EnterLevel(2);
+    Do("set currentMaxLevel 7; key D; key D");
+    Ball().Win(false, true);
+    Do("expect pref currentLevel 3; expect pref currentMaxLevel 7; expect pref alreadyPlayedLevel 1");
+    EXPECT_EQ(Journal("game_finished").size(), 1u);
+
+    const int before = prefs::GetInt("sessionsCount");
+    for (int asker = 0; asker < 3; ++asker) GameManager::Instance()->RestartGame();
+    Do("until no scene Gameplay 3");
+    EXPECT_EQ(prefs::GetInt("sessionsCount"), before + 1);
+}
+
+TEST_F(BallTest, TheBonusRunMultipliesTheScoreAndIsNotLostByQuitting) {
+    EnterLevel(0);
+    Do("steer win; until event BonusEndCompleted 60");
+    const Data landing = Journal("BonusEndCompleted").at(0);
+    EXPECT_EQ(landing["BonusEnd_Score"].As<int>(), mc::Score() * landing["BonusEnd_Value"].As<int>());
+    Do("until phase SUCCESS 2.6");
+    EXPECT_EQ(prefs::GetInt("bestScore"), landing["BonusEnd_Score"].As<int>());
+
+    Do("relaunch; until phase BONUSEND 60");
+    driver->RunUntil([] { return Ball().bonusEndLevel; }, 20);
+    Do("relaunch; expect pref currentMaxLevel 2");
+}
+
+TEST_F(BallTest, TheTowerFollowsTheFingerInTheSameFrameAndAFlingSpinsOn) {
+    EnterLevel(0);
+    Do("press 200 500; move 230 500");
+    EXPECT_NEAR(DeltaAngle(0, Tower().object.LocalEuler().y), -20, 0.01);
+    Do("expect phase MAIN_MENU; release 230 500; wait 0.2");
+    EXPECT_NEAR(Tower().currentAngle, -20, 0.01);
+
+    Do("press 400 500; move 385 500; move 370 500; move 355 500; move 340 500; move 325 500; release 310 "
+       "500");
+    EXPECT_NEAR(Tower().currentAngleSpeed, 6 * 4 * 10 * (1 - 5.f / 60), 0.1);
+    Do("expect phase GAME");
+}
+
+TEST_F(BallTest, BadLevelChoicesFallBackToAPlayableLevel) {
+    Configure(R"({"WyxRemoteConfig": {"SagaMapLevelGroupIndex": 99},
+                  "WyxThematicsLevelsConfig": {"FirstLevel": true, "FirstLevelGroupIndex": -4}})");
+    EnterLevel(-5);
+    ExpectError("Level group 99 is out of range");
+    ExpectError("Level group -4 is out of range");
+    EXPECT_EQ(*Base::currentLevel, 0);
+    EXPECT_GT(Tower().RingCount(), 5);
+
+    EXPECT_FALSE(LevelGenerator::Instance->CreateBoost({.boostId = -1}));
+    ExpectError("Error on Boosters pool index out of range");
+}
+
+TEST_F(BallTest, OneSeedGivesOneRun) {
+    const auto run = [this](int seed) {
+        Configure("{}", seed);
+        Do("monkey 60");
+        return driver->Execute("state")->json;
+    };
+    const std::string first = run(5);
+    EXPECT_EQ(run(5), first);
+    EXPECT_NE(run(6), first);
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+// Measures the game at 540 x 960 against its speed targets. Each scene runs in a process of its own, so that
+// its memory is its own.
+
+#include "app/Display.h"
+#include "drive/Driver.h"
+#include "framework/flow/SceneLoader.h"
+#include "framework/helpers/Strings.h"
+
+#include <cstring>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace quarn;
+using drive::Driver;
+
+struct Scene {
+    const char* name;
+    /// Driver options, and the commands that lead to the scene, between semicolons.
+    std::vector<std::string> options;
+    const char* setUp;
+    void (*measure)(Driver&);
+};
+
+bool allMet = true;
+
+void Report(std::string_view what, double value, std::string_view unit, double target,
+            bool isCeiling = true) {
+    const bool met = isCeiling ? value <= target : value >= target;
+    allMet &= met;
+    fmt::print("  {:<26}{:>9.2f} {:<3} (at {} {}){}\n", what, value, unit, isCeiling ? "most" : "least",
+               target, met ? "" : "  MISSED");
+}
+
+Data Do(Driver& driver, std::string_view commands) {
+    std::string reply = "{}";
+    for (const std::string& command : Strings::Split(commands, ';')) {
+        const auto answer = driver.Execute(command);
+        if (answer && !answer->ok) throw std::runtime_error(command + ": " + answer->json);
+        if (answer) reply = answer->json;
+    }
+    return Data::Parse(reply, "the driver's answer");
+}
+
+double Milliseconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ResidentMegabytes() {
+    long size = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> size >> residentPages;
+    return double(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void DrawAFrame(Driver& driver) {
+    driver.Step([&] {
+        driver.GetDisplay().Draw();
+        driver.GetDisplay().renderer.Finish();
+    });
+}
+
+void FirstFrame(Driver& driver) {
+    const auto start = [&] {
+        driver.Open();
+        DrawAFrame(driver);
+    };
+    Report("first frame", Milliseconds(start), "ms", 400);
+}
+
+void Frames(Driver& driver) {
+    const Data profile = Do(driver, "profile 4");
+    Report("frame, p50", profile["frame_ms"]["p50"].As<double>(), "ms", 12);
+    Report("frame, p99", profile["frame_ms"]["p99"].As<double>(), "ms", 16);
+    Report("all but drawing, p99", profile["update_ms"]["p99"].As<double>(), "ms", 1);
+    Report("draw calls", profile["draw_calls"].As<int>(), "", 120);
+    Report("resident", ResidentMegabytes(), "MB", 150);
+}
+
+/// From the unload to the end of the first frame, drawing included; the middle one of several.
+template <int kTargetMilliseconds>
+void Reload(Driver& driver) {
+    std::array<double, 7> times;
+    for (double& time : times) {
+        Do(driver, "profile 0.5");
+        SceneLoader::Instance()->LevelOver(false);
+        time = Milliseconds([&] { DrawAFrame(driver); });
+    }
+    std::ranges::sort(times);
+    Report("unload to first frame", times[times.size() / 2], "ms", kTargetMilliseconds);
+}
+
+void DriverSpeed(Driver& driver) {
+    const LocalTime start = time::LocalNow();
+    const double taken = Milliseconds([&] { Do(driver, "play 10"); });
+    Report("times real time",
+           std::chrono::duration<double, std::milli>(time::LocalNow() - start).count() / taken, "x", 100,
+           false);
+}
+
+const Scene kScenes[] = {
+    {"start-up", {}, "", FirstFrame},
+    {"play in fever",
+     {},
+     "set currentLevel 18; until phase MAIN_MENU; profile 1; steer win; until phase GAME; key A",
+     Frames},
+    {"restart", {}, "set currentLevel 18; until phase MAIN_MENU", Reload<30>},
+    {"the map", {}, "set currentMaxLevel 11; set skipNextAutoStart 1; wait 1; profile 1", Frames},
+    {"the driver, not drawing", {}, "", DriverSpeed},
+};
+
+bool Measure(const Scene& scene) {
+    fmt::print("{}\n", scene.name);
+    try {
+        Driver driver(Options::Parse(scene.options, Options::Audience::Driver));
+        Do(driver, scene.setUp);
+        scene.measure(driver);
+    } catch (const std::exception& error) {
+        fmt::print("  failed: {}\n", error.what());
+        return false;
+    }
+    return allMet;
+}
+
+} // namespace
+
+/// An argument chooses the scenes that have it in their name. Run from the project's folder.
+int main(int argc, char** argv) {
+    int misses = 0;
+    for (const Scene& scene : kScenes) {
+        if (argc > 1 && !std::strstr(scene.name, argv[1])) continue;
+        if (fork() == 0) return Measure(scene) ? 0 : 1;
+        int status = 0;
+        ::wait(&status);
+        misses += status != 0;
+    }
+    return misses > 0;
+}
