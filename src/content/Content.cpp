@@ -6,6 +6,7 @@
 #include "content/startup/PreloadScene.h"
 #include "framework/localization/Localization.h"
 #include "framework/startup/SceneNames.h"
+#include "content/navbar/NavBarScene.h"
 
 namespace quarn {
 namespace {
@@ -28,6 +29,7 @@ void RegisterContent() {
 
     scenes::Register(kPreloadScene, BuildPreloadScene);
     scenes::Register(kSagaMapScene, BuildMapScene);
+    scenes::Register(kNavBarScene, BuildNavBarScene);
     scenes::Register(kGameplayScene, BuildGameplayScene);
 }
 

@@ -4,6 +4,7 @@
 #include "content/style/Style.h"
 #include "framework/flow/FSMManager.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/navbar/MainMenuMode.h"
 
 namespace quarn {
 namespace {
@@ -38,6 +39,10 @@ void AddScreens(const Stage& stage) {
     WinCoinScreen(canvas, ui);
     SettingsScreen(canvas, ui);
     ui.blockingOverlay = Blocker(canvas);
+
+    auto& mode = manager.Add<GameMainMenuManager>();
+    mode.SettingsMenuSceneObject = canvas.Find("SettingsMenu");
+    mode.CoinCounterObject = canvas.Find("CoinCounter");
 }
 
 } // namespace quarn

@@ -5,10 +5,12 @@
 #include "framework/services/QuarnAnalyticsManager.h"
 #include "gameplay/flow/GameManager.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/navbar/NavBarManager.h"
 
 namespace quarn {
 
 void LegacyUIModifier::OnFirstFrame() {
+    if (NavBarManager::Instance()) MakeWayForNavBar();
     scenes::SetActive(object.SceneName());
     GameManager::Instance()->mainSceneReloadInProgress = false;
 
@@ -16,6 +18,16 @@ void LegacyUIModifier::OnFirstFrame() {
     if (!router) return;
     router->gameplayLoadingInProgress = false;
     if (std::exchange(router->shouldSkipLegacyMainMenu, false)) HideLegacyMainMenu();
+}
+
+void LegacyUIModifier::MakeWayForNavBar() {
+    NavBarManager& bar = *NavBarManager::Instance();
+    HideLegacyMainMenu();
+    bar.FadeToPlayEnd();
+    bar.ShowNavBar();
+    const SceneLoader& router = *SceneLoader::Instance();
+    const bool opensAnotherTab = router.shouldAutoOpenShop || router.shouldAutoOpenSettings || router.shouldAutoOpenChallengesTab || router.shouldAutoOpenLeagueTab || router.shouldAutoOpenLeagueInfoTab;
+    if (!opensAnotherTab) bar.SetFocusOn(NavBarButtonType::Play, true);
 }
 
 void LegacyUIModifier::HideLegacyMainMenu() {

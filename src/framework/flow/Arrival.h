@@ -15,6 +15,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void MakeWayForNavBar();
     void HideLegacyMainMenu();
 };
 

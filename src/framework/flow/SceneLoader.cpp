@@ -5,6 +5,9 @@
 #include "framework/services/HapticController.h"
 #include "framework/services/QuarnAnalyticsManager.h"
 #include "gameplay/flow/GameManager.h"
+#include "ui/screens/navbar/NavBarManager.h"
+#include "meta/map/SagaMapSoundManager.h"
+#include "meta/map/SagaMapView.h"
 
 namespace quarn {
 namespace {
@@ -27,6 +30,8 @@ void ClearLevelMode() {
 void SceneLoader::OnFirstFrame() {
     FadeTo(0);
     if (progress::CurrentLevel() > progress::HighestLevel()) ConvertOldPlayer();
+    log::Info("[SceneLoader] Adding NavBar from SceneLoader");
+    scenes::Load(navBarScene.sceneName, scenes::Mode::Additive);
     if (playSmallerNavBarButton)
         playSmallerNavBarButton->SetAnchoredPosition(playSmallerNavBarButton->AnchoredPosition() +
                                                      Vec2{0, playButtonBottomModifier});
@@ -60,6 +65,7 @@ void SceneLoader::LoadSelectedLevel() {
 
     StoreLevelMode();
     HapticController::Instance()->DoHapticMedium();
+    PlayMapSound(SagaMapSoundEffectType::Play);
     Track("SagaMapPlayClick", {{"SagaMapLevelNumber", currentSelectedLevel + 1},
                                {"SagaMapProgress", progress::CurrentLevel() + 1}});
     LoadGameScene(currentSelectedLevel, skipLegacyMenu);
@@ -67,8 +73,9 @@ void SceneLoader::LoadSelectedLevel() {
 
 void SceneLoader::StoreLevelMode() {
     ClearLevelMode();
-    if (std::exchange(selectedBonusLevel, false)) Keys::EXOTIC_BONUS_LEVELS.Set(1);
-    if (std::exchange(selectedBossLevel, false)) Keys::EXOTIC_BOSS_LEVELS.Set(1);
+    if (selectedBonusLevel) Keys::EXOTIC_BONUS_LEVELS.Set(1);
+    if (selectedBossLevel) Keys::EXOTIC_BOSS_LEVELS.Set(1);
+    if (selectedBonusLevel || selectedBossLevel) UnSelectBonusLevel();
 
     // A visit for something other than play is made to the highest level.
     if (shouldAutoOpenShop || chestOnGamePlayScene || shouldAutoOpenSettings) {
@@ -83,7 +90,10 @@ void SceneLoader::LoadGameScene(int levelIndex, bool skippingLegacyMenu) {
     shouldSkipLegacyMainMenu = skippingLegacyMenu;
     sagaMapHided.Raise();
 
-    FadeTo(1).OnComplete(this, [this] {
+    const auto bar = NavBarManager::Instance();
+    if (bar) bar->FadeToPlayStart();
+    const bool fades = !bar || !(bar->useLateralAnimation || bar->skipDefaultTransition);
+    FadeTo(fades ? 1 : 0).OnComplete(this, [this] {
         gameplayInProgress = true;
         scenes::Unload(gamePlayScene.sceneName);
         // The map stays up until there is something else to draw.
@@ -94,7 +104,10 @@ void SceneLoader::LoadGameScene(int levelIndex, bool skippingLegacyMenu) {
 }
 
 void SceneLoader::LevelOver(bool shouldShowSagaMap) {
-    if (shouldShowSagaMap) return FadeToSagaMapOver();
+    if (shouldShowSagaMap) {
+        const auto bar = NavBarManager::Instance();
+        return bar && bar->useLateralAnimation ? bar->FadeToSagaMapStart() : FadeToSagaMapOver();
+    }
     scenes::Unload(gamePlayScene.sceneName);
     scenes::Load(gamePlayScene.sceneName, scenes::Mode::Additive);
 }
@@ -102,6 +115,7 @@ void SceneLoader::LevelOver(bool shouldShowSagaMap) {
 void SceneLoader::FadeToSagaMapOver() {
     scenes::SetActive(sagaMapScene.sceneName);
     scenes::Unload(gamePlayScene.sceneName);
+    if (const auto bar = NavBarManager::Instance()) bar->FadeToSagaMapEnd();
 }
 
 void SceneLoader::CheckShouldShowSagaMap(const std::string&, const std::string& next) {
@@ -119,7 +133,12 @@ void SceneLoader::CheckShouldShowSagaMap(const std::string&, const std::string& 
 void SceneLoader::ShowSagaMap() {
     sagaMapParent->SetActive(true);
     FadeTo(0);
+    if (const auto bar = NavBarManager::Instance()) {
+        bar->ShowNavBar();
+        bar->SetFocusOn(NavBarButtonType::Map);
+    }
     gameplayInProgress = false;
+    sagaMapView->UpdateCurrentMax(false);
     sagaMapShowed.Raise();
 }
 
@@ -147,6 +166,7 @@ void SceneLoader::SelectedBossLevel() {
 
 void SceneLoader::UnSelectBonusLevel() {
     selectedBonusLevel = selectedBossLevel = false;
+    if (const auto bar = NavBarManager::Instance()) bar->HideRVIcon();
     ShowPlainPlayIcon();
 }
 

@@ -5,6 +5,9 @@
 
 namespace quarn {
 
+class SagaMapLevelObject;
+class SagaMapView;
+
 /// Names a scene. Two are the same scene when their paths are equal.
 struct SceneReference {
     std::string scenePath, sceneName;
@@ -26,6 +29,7 @@ public:
 
     /// Everything that is seen of the map.
     Ref<Object> sagaMapParent;
+    Ref<SagaMapView> sagaMapView;
     /// Covers the screen as the "_FadeOut" of its material goes from 0 to 1.
     Ref<Image> fadeOut;
     /// Each of these may be absent.
@@ -46,6 +50,7 @@ public:
 
     /// What is chosen on the map: a level index, and perhaps one kind of side level.
     int currentSelectedLevel = 0;
+    Ref<SagaMapLevelObject> currentSelectedLevelObject;
     bool selectedBonusLevel = false, selectedBossLevel = false;
 
     bool skipSagaMapOnStart = false;
@@ -53,6 +58,8 @@ public:
     /// From a launch until the first frame of its gameplay scene.
     bool gameplayLoadingInProgress = false;
     Event<> sagaMapShowed, sagaMapHided;
+
+    bool IsInOrEnteringGameplay() const { return gameplayInProgress || gameplayLoadingInProgress; }
 
     void LoadSelectedLevel();
     void PlayWithRVClicked() { LoadSelectedLevel(); }

@@ -2,6 +2,7 @@
 
 #include "framework/services/CurrencyManager.h"
 #include "ui/screens/CoinView.h"
+#include "meta/map/SagaMapButtons.h"
 
 namespace quarn {
 namespace {
@@ -15,7 +16,8 @@ float Jittered(float seconds) {
 }
 
 bool IsCoinCounterOnScreen() {
-    return bool(CoinView::Instance());
+    const auto onMap = SagaMapCurrency::Instance();
+    return (onMap && onMap->IsActiveAndEnabled()) || CoinView::Instance();
 }
 
 } // namespace

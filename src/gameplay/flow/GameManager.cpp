@@ -10,6 +10,7 @@
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/tower/Base.h"
 #include "ui/screens/ReviveView.h"
+#include "ui/screens/navbar/NavBarManager.h"
 
 namespace quarn {
 namespace {
@@ -65,6 +66,7 @@ void GameManager::OnPlayClicked() {
 }
 
 void GameManager::StartPlay() {
+    if (const auto bar = NavBarManager::Instance()) bar->HideNavBar();
     if (std::exchange(playClicked, true)) return;
     // A failure before play still counts as a start, but the attempt stays lost.
     if (!finished) FSMManager::Instance()->ChangePhase(GamePhase::GAME);

@@ -5,6 +5,7 @@
 #include "framework/services/HapticController.h"
 #include "gameplay/ball/mc.h"
 #include "gameplay/flow/GameManager.h"
+#include "ui/screens/navbar/MainMenuMode.h"
 
 namespace quarn {
 namespace {
@@ -18,6 +19,7 @@ constexpr float kCountSeconds = 0.8f;
 void WinCoinView::Show(bool) {
     log::Info("WINCOINVIEW");
     Appear();
+    if (Remote::WyxCasualUIConfig->IsSagaMapMainMenu) GameMainMenuManager::Instance()->CoinCounterObject->SetActive(true);
     CountUp(SaturatingAdd(mc::Instance()->FeverCoinsCollected, kLevelCoins));
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "content/style/Stagecraft.h"
+
+namespace quarn {
+
+/// Modelled the first time that its name is asked for.
+inline MeshPtr SharedMesh(std::string_view name, std::function<Mesh()> model) {
+    return resources::Shared(fmt::format("Props/{}", name), [model] { return Share(model()); });
+}
+
+/// The one material of a shader, for everything that leaves its properties alone.
+inline MaterialPtr PlainMaterial(const std::string& shader) {
+    return resources::Shared("Props/" + shader, [shader] { return Material::Create(shader); });
+}
+
+/// A lit, painted model. All props of one name and variant share a mesh, and so a draw call.
+inline Node Prop(Node parent, const std::string& name, std::function<Mesh()> model, const std::string& variant = {}) {
+    return Solid(parent, name, SharedMesh(name + variant, std::move(model)), PlainMaterial("Lit"));
+}
+
+/// A square picture in the world.
+inline Node WorldSprite(Node parent, std::string name, std::string_view sprite, float size, Color color = kWhite) {
+    const Node node = parent.Child(std::move(name));
+    auto& renderer = node.Add<SpriteRenderer>();
+    renderer.sprite = Sprite::Named(sprite);
+    renderer.size = Vec2{size};
+    renderer.color = color;
+    return node;
+}
+
+} // namespace quarn
