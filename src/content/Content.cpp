@@ -3,10 +3,10 @@
 #include "content/gameplay/GameplayScene.h"
 #include "content/gameplay/Levels.h"
 #include "content/map/MapScene.h"
+#include "content/navbar/NavBarScene.h"
 #include "content/startup/PreloadScene.h"
 #include "framework/localization/Localization.h"
 #include "framework/startup/SceneNames.h"
-#include "content/navbar/NavBarScene.h"
 
 namespace quarn {
 namespace {

@@ -15,10 +15,13 @@ using namespace palette;
 constexpr float kRadius = 0.6f, kDeck = chart::kDeckLevel - chart::kSeaLevel;
 constexpr float kDeckThickness = 0.3f;
 
-MaterialPtr DeckMaterial(const std::string& name, std::uint32_t shade, std::uint32_t light, std::uint32_t shine) {
+MaterialPtr DeckMaterial(const std::string& name, std::uint32_t shade, std::uint32_t light,
+                         std::uint32_t shine) {
     return resources::Shared("Map/" + name, [=] {
         const MaterialPtr material = Material::Create("Toon");
-        material->SetColor("_ColorMain", Color::Hex(shade)).SetColor("_MidColor", Color::Hex(light)).SetColor("_SpecColor", Color::Hex(shine));
+        material->SetColor("_ColorMain", Color::Hex(shade))
+            .SetColor("_MidColor", Color::Hex(light))
+            .SetColor("_SpecColor", Color::Hex(shine));
         return material;
     });
 }
@@ -31,15 +34,19 @@ Mesh DeckModel() {
 Mesh PadlockModel() {
     using namespace shapes;
     const Mesh shackle = Torus(0.1f, 0.032f, 12).Turned({90, 0, 0}).Moved({0, 0.3f, 0});
-    const Mesh keyhole = Sphere(0.04f, 6).Moved({0, 0.17f, -0.06f}) + Box({0.035f, 0.1f, 0.04f}).Moved({0, 0.115f, -0.07f});
-    return Box({0.34f, 0.28f, 0.15f}, 0.04f).Moved({0, 0.14f, 0}).Painted(kSoftInk) + shackle.Painted(kSoftInk.Lighter(0.15f)) + keyhole.Painted(kPaper);
+    const Mesh keyhole =
+        Sphere(0.04f, 6).Moved({0, 0.17f, -0.06f}) + Box({0.035f, 0.1f, 0.04f}).Moved({0, 0.115f, -0.07f});
+    return Box({0.34f, 0.28f, 0.15f}, 0.04f).Moved({0, 0.14f, 0}).Painted(kSoftInk) +
+           shackle.Painted(kSoftInk.Lighter(0.15f)) + keyhole.Painted(kPaper);
 }
 
 /// Stepping stones to the next platform, for one that stands on the right.
 Mesh TrailModel() {
     Mesh trail;
     for (const float along : {0.34f, 0.44f, 0.54f, 0.64f, 0.74f})
-        trail += shapes::Sphere(0.055f, 8).Scaled({1, 0.6f, 1}).Moved({-2 * chart::kSway * along, 0.02f, chart::kSpacing * along});
+        trail += shapes::Sphere(0.055f, 8)
+                     .Scaled({1, 0.6f, 1})
+                     .Moved({-2 * chart::kSway * along, 0.02f, chart::kSpacing * along});
     return trail;
 }
 
@@ -50,14 +57,19 @@ void Deck(Node body, SagaMapLevelObject& platform) {
     platform.meshRenderer = Solid(body, "Deck", SharedMesh("Deck", DeckModel), platform.lockedMat);
     Prop(body, "Footing", [] { return shapes::Cylinder(0.47f, 0.42f, 0, 16).Painted(kPaper); });
     for (const Color color : {kPaper, kRose})
-        platform.quarnPlatforms.push_back(Prop(body, "RingPiece", [] { return shapes::Sector(0.45f, 0.64f, 0.2f, 4, 86, 0.03f); }).Tint(color));
+        platform.quarnPlatforms.push_back(Prop(body, "RingPiece", [] {
+                                              return shapes::Sector(0.45f, 0.64f, 0.2f, 4, 86, 0.03f);
+                                          }).Tint(color));
     platform.padLock = Prop(body, "Padlock", PadlockModel).At(0, kDeck, -0.1f).Turned({22, 0, 0});
     Prop(body, "Trail", TrailModel).Add<MirroredOnLeft>();
     Foam(body, kRadius);
 }
 
 Ref<WorldText> Number(Node body) {
-    auto& number = body.Child("Number").At(0, kDeck - 0.06f, -kRadius - 0.14f).Turned({chart::kPitch, 0, 0}).Add<WorldText>();
+    auto& number = body.Child("Number")
+                       .At(0, kDeck - 0.06f, -kRadius - 0.14f)
+                       .Turned({chart::kPitch, 0, 0})
+                       .Add<WorldText>();
     number.style = {.size = 0.36f, .minSize = 0.1f, .outline = 0.034f, .outlineColor = kInk, .drop = 0.026f};
     number.box = {1.15f, 0};
     number.sortOrder = chart::kNumbers;
@@ -69,11 +81,21 @@ void Feedbacks(Node body, SagaMapLevelObject& platform) {
     platform.levelPlatformSelectedFeedbacks = feedbacks;
     const Node stars = body.Child("Stars").At(0, kDeck + 0.3f, kRadius);
     platform.starsParent = stars;
-    for (const float x : {-0.32f, 0.f, 0.32f}) feedbacks.stars.push_back(WorldSprite(stars, "Star", "icons/star", 0.3f).At(x, 0).Inactive());
+    for (const float x : {-0.32f, 0.f, 0.32f})
+        feedbacks.stars.push_back(WorldSprite(stars, "Star", "icons/star", 0.3f).At(x, 0).Inactive());
     feedbacks.levelSelectFX = Particles(body, "Selected",
-                                        {.sprite = Sprite::Named("fx/star"), .burst = 16, .shape = Emitter::Shape::Ring, .radius = kRadius,
-                                         .lifetime = {0.45f, 0.7f}, .speed = {1.2f, 2}, .size = {0.14f, 0.26f}, .spin = {-200, 200},
-                                         .colors = {kWhite, kGold}, .sizeOverLife = {{0, 1}, {1, 0}}, .gravity = {0, 2, 0}, .drag = 3})
+                                        {.sprite = Sprite::Named("fx/star"),
+                                         .burst = 16,
+                                         .shape = Emitter::Shape::Ring,
+                                         .radius = kRadius,
+                                         .lifetime = {0.45f, 0.7f},
+                                         .speed = {1.2f, 2},
+                                         .size = {0.14f, 0.26f},
+                                         .spin = {-200, 200},
+                                         .colors = {kWhite, kGold},
+                                         .sizeOverLife = {{0, 1}, {1, 0}},
+                                         .gravity = {0, 2, 0},
+                                         .drag = 3})
                                   .At(0, kDeck);
 }
 
@@ -90,13 +112,27 @@ Node OpeningChest(Node stand) {
     opening.Rays1 = WorldSprite(rays, "Rays1", "shapes/sunburst", 4.4f, kGold);
     opening.Rays2 = WorldSprite(rays, "Rays2", "shapes/sunburst", 3.2f, kWhite.WithAlpha(0.8f));
     opening.smokeFX = Particles(chest, "Smoke",
-                                {.sprite = Sprite::Named("fx/disc"), .burst = 12, .shape = Emitter::Shape::Ring, .radius = 0.3f,
-                                 .lifetime = {0.4f, 0.7f}, .speed = {1, 1.8f}, .size = {0.2f, 0.36f},
-                                 .sizeOverLife = {{0, 1}, {1, 0}}, .gravity = {0, 1, 0}, .drag = 3});
+                                {.sprite = Sprite::Named("fx/disc"),
+                                 .burst = 12,
+                                 .shape = Emitter::Shape::Ring,
+                                 .radius = 0.3f,
+                                 .lifetime = {0.4f, 0.7f},
+                                 .speed = {1, 1.8f},
+                                 .size = {0.2f, 0.36f},
+                                 .sizeOverLife = {{0, 1}, {1, 0}},
+                                 .gravity = {0, 1, 0},
+                                 .drag = 3});
     opening.coinFX = Particles(chest, "Coins",
-                               {.sprite = Sprite::Named("icons/coin"), .burst = 18, .shape = Emitter::Shape::Cone, .coneAngle = 20,
-                                .lifetime = {0.9f, 1.3f}, .speed = {3.4f, 5.4f}, .size = {0.2f, 0.28f}, .flutter = {0.8f, 1.6f},
-                                .sizeOverLife = {{0.75f, 1}, {1, 0}}, .gravity = {0, -8, 0}})
+                               {.sprite = Sprite::Named("icons/coin"),
+                                .burst = 18,
+                                .shape = Emitter::Shape::Cone,
+                                .coneAngle = 20,
+                                .lifetime = {0.9f, 1.3f},
+                                .speed = {3.4f, 5.4f},
+                                .size = {0.2f, 0.28f},
+                                .flutter = {0.8f, 1.6f},
+                                .sizeOverLife = {{0.75f, 1}, {1, 0}},
+                                .gravity = {0, -8, 0}})
                          .At(0, 0.5f);
     return chest;
 }
@@ -104,7 +140,12 @@ Node OpeningChest(Node stand) {
 void ChestIslet(Node body, SagaMapLevelObject& platform) {
     // The chest road sets the islet's height, to what it already is here.
     constexpr float kHeight = SagaMapLevelObject::kChestRoadHeight;
-    const Node islet = body.Child("ChestSite").At(0, -kHeight).Child("ChestIslet").At(1.5f, kHeight, -0.1f).Turned({0, 25, 0}).Inactive();
+    const Node islet = body.Child("ChestSite")
+                           .At(0, -kHeight)
+                           .Child("ChestIslet")
+                           .At(1.5f, kHeight, -0.1f)
+                           .Turned({0, 25, 0})
+                           .Inactive();
     platform.chestPlatform = islet;
     Foam(Prop(islet, "Sandbank", islets::Sandbank).Scaled(0.9f), 0.52f);
 
@@ -120,7 +161,9 @@ void ChestIslet(Node body, SagaMapLevelObject& platform) {
 
 Ref<SagaMapLevelObject> LevelPlatform(Node parent, Vec3 position) {
     const Node root = parent.Child("Level").At(position);
-    root.Add<Collider>(Shape::Box({2.2f * kRadius, kDeck + 0.1f, 2.2f * kRadius}, kUp * (chart::kSeaLevel + kDeck / 2)), true);
+    root.Add<Collider>(
+        Shape::Box({2.2f * kRadius, kDeck + 0.1f, 2.2f * kRadius}, kUp * (chart::kSeaLevel + kDeck / 2)),
+        true);
     auto& platform = root.Add<SagaMapLevelObject>();
 
     const Node body = root.Child("Body").At(0, chart::kSeaLevel);

@@ -15,15 +15,24 @@ void Squash(Object& ball, float t) {
 }
 
 Node Mark(Node parent, std::string name, std::string_view sprite, float size, Color color, float height) {
-    const Node mark = WorldSprite(parent, std::move(name), sprite, size, color).At(0, height).Turned({90, 0, 0});
+    const Node mark =
+        WorldSprite(parent, std::move(name), sprite, size, color).At(0, height).Turned({90, 0, 0});
     mark.Get<SpriteRenderer>().sortOrder = chart::kMarks;
     return mark;
 }
 
 Emitter Droplets(int count, float size, Color color) {
-    return {.sprite = Sprite::Named("fx/disc"), .burst = count, .shape = Emitter::Shape::Cone, .radius = 0.12f, .coneAngle = 60,
-            .lifetime = {0.3f, 0.45f}, .speed = {1.2f, 2}, .size = {size / 2, size}, .colors = {color},
-            .sizeOverLife = {{0.4f, 1}, {1, 0}}, .gravity = {0, -6, 0}};
+    return {.sprite = Sprite::Named("fx/disc"),
+            .burst = count,
+            .shape = Emitter::Shape::Cone,
+            .radius = 0.12f,
+            .coneAngle = 60,
+            .lifetime = {0.3f, 0.45f},
+            .speed = {1.2f, 2},
+            .size = {size / 2, size},
+            .colors = {color},
+            .sizeOverLife = {{0.4f, 1}, {1, 0}},
+            .gravity = {0, -6, 0}};
 }
 
 } // namespace
@@ -44,10 +53,15 @@ Ref<SagaMapPlayerAvatar> MapAvatar(Node parent) {
     const Node visual = body.Child("Ball"), model = visual.Child("Model");
     avatar.ballVisual = visual;
     avatar.ballParent = model;
-    avatar.ballAnimator = model.Add<Animator>().AddState({.name = "Idle"}).AddState({.name = "Splash", .seconds = 0.3f, .pose = Squash});
-    const Node ball = Solid(model, "PlainBall", Share(shapes::Sphere(kBallRadius)), avatar.ballMat).At(0, kBallRadius).Inactive();
+    avatar.ballAnimator = model.Add<Animator>()
+                              .AddState({.name = "Idle"})
+                              .AddState({.name = "Splash", .seconds = 0.3f, .pose = Squash});
+    const Node ball = Solid(model, "PlainBall", Share(shapes::Sphere(kBallRadius)), avatar.ballMat)
+                          .At(0, kBallRadius)
+                          .Inactive();
     avatar.fallbackBallSkin = ball;
-    avatar.bounceAction.Add(ball.Add<SagaMapAvatarRandomRotate>(), &SagaMapAvatarRandomRotate::ChangeRandomRot);
+    avatar.bounceAction.Add(ball.Add<SagaMapAvatarRandomRotate>(),
+                            &SagaMapAvatarRandomRotate::ChangeRandomRot);
     return avatar;
 }
 

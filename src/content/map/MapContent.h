@@ -29,8 +29,6 @@ enum Order { kFoam = -3, kMarks, kNumbers, kEffects, kHints };
 
 } // namespace chart
 
-
-
 Ref<SagaMapLevelObject> LevelPlatform(Node parent, Vec3 position);
 Ref<SagaMapPlayerAvatar> MapAvatar(Node parent);
 /// Returns the canvas.

@@ -13,10 +13,13 @@ namespace quarn {
 namespace {
 
 /// Play and the two go-to buttons take turns in one place.
-Node InActionCorner(Node button) { return button.Size(430, 160).BottomRight(36, kNavBarHeight + 36).Inactive(); }
+Node InActionCorner(Node button) {
+    return button.Size(430, 160).BottomRight(36, kNavBarHeight + 36).Inactive();
+}
 
 Node GoToButton(Node canvas, std::string name, std::string_view arrow, SagaMapView& view) {
-    return InActionCorner(ColorButton(canvas, std::move(name), palette::kOrange, Tr("MAP_GO_TO_LEVEL"), arrow))
+    return InActionCorner(
+               ColorButton(canvas, std::move(name), palette::kOrange, Tr("MAP_GO_TO_LEVEL"), arrow))
         .OnClick({view, [&view] { view.UpdateCurrentMax(false); }});
 }
 
@@ -37,12 +40,15 @@ void MainMenu(Node canvas, Node play) {
     manager.PlayLevelButton = play;
     manager.ClickAudioSource = Sound(holder, "tick");
 
-    const Node sound = IconButton(menu, "Sound", "sound_on").OnClick({manager, &SagaMapMainMenuManager::OnToggleSoundsClick});
+    const Node sound = IconButton(menu, "Sound", "sound_on")
+                           .OnClick({manager, &SagaMapMainMenuManager::OnToggleSoundsClick});
     manager.soundIcon = sound.Find("Icon");
     manager.soundOnSprite = Sprite::Named("icons/sound_on");
     manager.soundOffSprite = Sprite::Named("icons/sound_off");
-    IconButton(menu, "GameServices", "podium").OnClick({manager, &SagaMapMainMenuManager::OnShowGameCenterClick});
-    if (Tarnmoss().PrivacyApplies()) IconButton(menu, "Privacy", "privacy").OnClick({manager, &SagaMapMainMenuManager::OnShowGDPRClick});
+    IconButton(menu, "GameServices", "podium")
+        .OnClick({manager, &SagaMapMainMenuManager::OnShowGameCenterClick});
+    if (Tarnmoss().PrivacyApplies())
+        IconButton(menu, "Privacy", "privacy").OnClick({manager, &SagaMapMainMenuManager::OnShowGDPRClick});
 }
 
 Node HintWords(Node hint, const Words& words) {
@@ -78,7 +84,8 @@ Node MapInterface(Node parent, SceneLoader& router, SagaMapView& view, SagaMapZo
     counter.Add<SagaMapCurrency>().currencyText = counter;
     ZoneRibbon(canvas, zoning);
 
-    const Node play = InActionCorner(PrimaryButton(canvas, "Play", Tr("PLAY"))).OnClick({router, &SceneLoader::LoadSelectedLevel});
+    const Node play = InActionCorner(PrimaryButton(canvas, "Play", Tr("PLAY")))
+                          .OnClick({router, &SceneLoader::LoadSelectedLevel});
     view.playButton = play;
     view.goToMaxLevelButtonDown = GoToButton(canvas, "GoDown", "arrow_down", view);
     view.goToMaxLevelButtonUp = GoToButton(canvas, "GoUp", "arrow_up", view);

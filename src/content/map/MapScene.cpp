@@ -18,7 +18,8 @@ namespace {
 constexpr int kFadeOrder = 90;
 
 void MapCamera(Node rig) {
-    const Node eye = rig.Child("Camera").Tagged("MainCamera").At(0, 7.1f, -5.5f).Turned({chart::kPitch, 0, 0});
+    const Node eye =
+        rig.Child("Camera").Tagged("MainCamera").At(0, 7.1f, -5.5f).Turned({chart::kPitch, 0, 0});
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = 45;
     camera.nearPlane = 2;
@@ -31,10 +32,18 @@ void MapCamera(Node rig) {
 
 /// It travels with the rig; its pattern stays where it is in the world.
 Node Sea(Node rig) {
-    const Node sea = Solid(rig, "Sea", Share(shapes::Plane({24, 30})), Material::Create("map/Water")).At(0, chart::kSeaLevel - 0.02f, 10);
+    const Node sea = Solid(rig, "Sea", Share(shapes::Plane({24, 30})), Material::Create("map/Water"))
+                         .At(0, chart::kSeaLevel - 0.02f, 10);
     Particles(sea, "Glints",
-              {.sprite = Sprite::Named("shapes/sparkle"), .rate = 9, .loops = true, .playsOnEnable = true, .shape = Emitter::Shape::Box,
-               .box = {6, 0, 12}, .lifetime = {0.9f, 1.5f}, .speed = {0}, .size = {0.1f, 0.2f},
+              {.sprite = Sprite::Named("shapes/sparkle"),
+               .rate = 9,
+               .loops = true,
+               .playsOnEnable = true,
+               .shape = Emitter::Shape::Box,
+               .box = {6, 0, 12},
+               .lifetime = {0.9f, 1.5f},
+               .speed = {0},
+               .size = {0.1f, 0.2f},
                .sizeOverLife = {{0, 0}, {0.5f, 1}, {1, 0}}})
         .At(0, 0.1f, -5);
     return sea;
@@ -44,15 +53,20 @@ Node Sea(Node rig) {
 void Sounds(Node parent) {
     using enum SagaMapSoundEffectType;
     const Node sounds = parent.Child("Sounds");
-    sounds.Add<SagaMapSoundManager>().allEffects = {
-        {Select, Sound(sounds, "map_select")}, {Bounce, Sound(sounds, "map_bounce")},       {Play, Sound(sounds, "map_play")},
-        {SmallStar, Sound(sounds, "chime")},   {ChestOpenning, Sound(sounds, "chest_open")}, {BigStar, Sound(sounds, "bell")}};
+    sounds.Add<SagaMapSoundManager>().allEffects = {{Select, Sound(sounds, "map_select")},
+                                                    {Bounce, Sound(sounds, "map_bounce")},
+                                                    {Play, Sound(sounds, "map_play")},
+                                                    {SmallStar, Sound(sounds, "chime")},
+                                                    {ChestOpenning, Sound(sounds, "chest_open")},
+                                                    {BigStar, Sound(sounds, "bell")}};
 }
 
 void Path(Node path, SagaMapView& view) {
     view.zLevelObjectSpacing = chart::kSpacing;
     for (int i = 0; i < chart::kPoolSize; ++i)
-        view.allLevelObject.push_back(LevelPlatform(path, {i % 2 ? -chart::kSway : chart::kSway, 0, chart::kFirstPlatformZ + chart::kSpacing * float(i)}));
+        view.allLevelObject.push_back(
+            LevelPlatform(path, {i % 2 ? -chart::kSway : chart::kSway, 0,
+                                 chart::kFirstPlatformZ + chart::kSpacing * float(i)}));
 }
 
 } // namespace

@@ -15,10 +15,12 @@ struct Kind {
     float rocking = 1.5f;
 };
 
-constexpr Kind kPalms{"Palms", islets::Palms}, kPines{"Pines", islets::Pines}, kToadstools{"Toadstools", islets::Toadstools},
-    kIceberg{"Iceberg", islets::Iceberg, 4}, kVolcano{"Volcano", islets::Volcano}, kCrystals{"Crystals", islets::Crystals},
-    kLighthouse{"Lighthouse", islets::Lighthouse}, kSailboat{"Sailboat", islets::Sailboat, 7}, kRocks{"Rocks", islets::Rocks, 0},
-    kBuoy{"Buoy", islets::Buoy, 12}, kLilyPads{"LilyPads", islets::LilyPads, 3};
+constexpr Kind kPalms{"Palms", islets::Palms}, kPines{"Pines", islets::Pines},
+    kToadstools{"Toadstools", islets::Toadstools}, kIceberg{"Iceberg", islets::Iceberg, 4},
+    kVolcano{"Volcano", islets::Volcano}, kCrystals{"Crystals", islets::Crystals},
+    kLighthouse{"Lighthouse", islets::Lighthouse}, kSailboat{"Sailboat", islets::Sailboat, 7},
+    kRocks{"Rocks", islets::Rocks, 0}, kBuoy{"Buoy", islets::Buoy, 12},
+    kLilyPads{"LilyPads", islets::LilyPads, 3};
 
 struct Landmark {
     Kind kind;
@@ -27,10 +29,12 @@ struct Landmark {
 
 // The near left and the far right: decor and zones take the near right, and chests the room beside the path.
 constexpr Landmark kSeascape[] = {
-    {kPines, -2.05f, 4.5f, 1.05f},  {kBuoy, 1.75f, 0.3f, 0.4f},     {kLilyPads, -1.7f, 0.5f, 0.7f}, {kSailboat, -2.3f, 8.4f, 1},
-    {kRocks, 3.2f, 7, 0.9f},        {kPalms, 3.5f, 11.5f, 1.4f},    {kPalms, -2.1f, 12.4f, 1.1f},   {kRocks, -3.9f, 15, 1.1f},
-    {kLilyPads, 1.75f, 14.3f, 0.7f}, {kBuoy, -1.8f, 16.4f, 0.4f},   {kPines, 3.6f, 18, 1.5f},       {kLighthouse, -2.15f, 20.4f, 1.1f},
-    {kSailboat, 3.1f, 23, 1},       {kRocks, -1.8f, 24.5f, 0.7f},   {kLilyPads, 1.7f, 6.3f, 0.6f},  {kBuoy, 1.7f, 22.3f, 0.4f}};
+    {kPines, -2.05f, 4.5f, 1.05f}, {kBuoy, 1.75f, 0.3f, 0.4f},   {kLilyPads, -1.7f, 0.5f, 0.7f},
+    {kSailboat, -2.3f, 8.4f, 1},   {kRocks, 3.2f, 7, 0.9f},      {kPalms, 3.5f, 11.5f, 1.4f},
+    {kPalms, -2.1f, 12.4f, 1.1f},  {kRocks, -3.9f, 15, 1.1f},    {kLilyPads, 1.75f, 14.3f, 0.7f},
+    {kBuoy, -1.8f, 16.4f, 0.4f},   {kPines, 3.6f, 18, 1.5f},     {kLighthouse, -2.15f, 20.4f, 1.1f},
+    {kSailboat, 3.1f, 23, 1},      {kRocks, -1.8f, 24.5f, 0.7f}, {kLilyPads, 1.7f, 6.3f, 0.6f},
+    {kBuoy, 1.7f, 22.3f, 0.4f}};
 /// A whole number of steps of the path, so that landmarks stay clear of the platforms on every round.
 constexpr float kSeascapeLength = 28;
 
@@ -40,11 +44,18 @@ struct Zone {
     Kind kind;
 };
 
-constexpr Zone kZones[] = {{"ZONE_PALMS", Color::Hex(0x45D6CB), kPalms},         {"ZONE_PINES", Color::Hex(0x4BAEF2), kPines},
-                           {"ZONE_MUSHROOMS", Color::Hex(0x6FCF9C), kToadstools}, {"ZONE_ICE", Color::Hex(0x8CC4F5), kIceberg},
-                           {"ZONE_VOLCANOES", Color::Hex(0xF59A86), kVolcano},    {"ZONE_CRYSTALS", Color::Hex(0x9A86F2), kCrystals}};
+constexpr Zone kZones[] = {{"ZONE_PALMS", Color::Hex(0x45D6CB), kPalms},
+                           {"ZONE_PINES", Color::Hex(0x4BAEF2), kPines},
+                           {"ZONE_MUSHROOMS", Color::Hex(0x6FCF9C), kToadstools},
+                           {"ZONE_ICE", Color::Hex(0x8CC4F5), kIceberg},
+                           {"ZONE_VOLCANOES", Color::Hex(0xF59A86), kVolcano},
+                           {"ZONE_CRYSTALS", Color::Hex(0x9A86F2), kCrystals}};
+/// A zone begins this far before its first platform, so that the ribbon has changed when the camera stops
+/// there.
+constexpr float kZoneLead = 1.2f;
 /// Where a zone's islets stand: x, z and scale.
-const Vec3 kZoneSpots[] = {{2, 1, 1.1f}, {-3.2f, 2.5f, 1.4f}, {2.1f, 3.9f, 1.25f}, {-3.3f, 7, 1.2f}, {2, 7.6f, 1}};
+const Vec3 kZoneSpots[] = {
+    {2.1f, 2.3f, 1.1f}, {-3.2f, 3.7f, 1.4f}, {2.1f, 5.1f, 1.25f}, {-3.3f, 8.2f, 1.2f}, {2, 8.8f, 1}};
 
 Node Islet(Node parent, const Kind& kind) {
     const Node islet = parent.Child(kind.name);
@@ -60,7 +71,8 @@ Node Foam(Node parent, float radius) {
         const Vec2 profile[] = {{1, 0}, {0, 0}};
         return shapes::Lathe(profile, 16);
     });
-    const Node foam = Solid(parent, "Foam", ring, PlainMaterial("map/Foam")).At(0, 0.01f).Scaled(1.5f * radius);
+    const Node foam =
+        Solid(parent, "Foam", ring, PlainMaterial("map/Foam")).At(0, 0.01f).Scaled(1.5f * radius);
     foam.Get<MeshRenderer>().sortOrder = chart::kFoam;
     return foam;
 }
@@ -75,18 +87,20 @@ Node DecorChoices(Node parent, Vec3 position) {
 void Seascape(Node parent) {
     const Node seascape = parent.Child("Seascape");
     seascape.Add<EndlessScenery>().length = kSeascapeLength;
-    for (const auto& [kind, x, z, scale] : kSeascape) Islet(seascape, kind).At(x, chart::kSeaLevel, z).Scaled(scale);
+    for (const auto& [kind, x, z, scale] : kSeascape)
+        Islet(seascape, kind).At(x, chart::kSeaLevel, z).Scaled(scale);
 }
 
 void Zones(Node parent, SagaMapZoningManager& zoning) {
     zoning.zoneLength = SagaMapZoningManager::kLevelsPerZone * chart::kSpacing;
     // A player who has yet to reach the first zone sees it ahead.
-    zoning.progressionOffset = kForward * zoning.zoneLength;
-    const Node zones = parent.Child("Zones").At(zoning.progressionOffset).Inactive();
+    const Node zones = parent.Child("Zones").At(kForward * zoning.zoneLength).Inactive();
+    zoning.progressionOffset = kForward * (zoning.zoneLength - kZoneLead);
     zoning.zonesParent = zones;
     for (float z = 0; const auto& [nameKey, water, kind] : kZones) {
         const Node zone = zones.Child(nameKey).At(0, 0, z);
-        for (const Vec3 spot : kZoneSpots) Islet(zone, kind).At(spot.x, chart::kSeaLevel, spot.y).Turned({0, 50 * spot.y, 0}).Scaled(spot.z);
+        for (const Vec3 spot : kZoneSpots)
+            Islet(zone, kind).At(spot.x, chart::kSeaLevel, spot.y).Turned({0, 50 * spot.y, 0}).Scaled(spot.z);
         zoning.zonesRuntimeGameObjects.push_back(zone);
         zoning.zonesNames.push_back(Localized(nameKey));
         zoning.zonesColors.push_back(water);

@@ -1,10 +1,10 @@
 #include "content/navbar/NavBarScene.h"
 
+#include "content/screens/Motion.h"
 #include "content/style/Style.h"
 #include "framework/flow/Arrival.h"
 #include "ui/screens/navbar/BouncingBallSpriteTween.h"
 #include "ui/screens/navbar/NavBarTabs.h"
-#include "content/screens/Motion.h"
 
 namespace quarn {
 namespace {
@@ -20,7 +20,8 @@ constexpr float kTabScale = 1.25f;
 Node Tab(Node row, std::string name, NavBarButtonType type, std::string_view icon, const Words& words) {
     const auto& look = NavBarLegacyGenericButton::kNormal;
     const Node slot = row.Child(name + "Slot").Size(0, kNavBarHeight).Flexible();
-    const Node tab = Plate(slot, look.color, 28).Named(name + "Tab").Size(look.size.x, look.size.y).Scaled(kTabScale);
+    const Node tab =
+        Plate(slot, look.color, 28).Named(name + "Tab").Size(look.size.x, look.size.y).Scaled(kTabScale);
     // As light, the selected look glows and the normal one is not seen.
     tab.Get<Image>().material = Material::Create("Additive");
     auto& button = tab.Add<NavBarLegacyGenericButton>();
@@ -31,7 +32,9 @@ Node Tab(Node row, std::string name, NavBarButtonType type, std::string_view ico
     return slot;
 }
 
-Node IconOf(Node slot) { return *slot->Child(0).Find("Icon"); }
+Node IconOf(Node slot) {
+    return *slot->Child(0).Find("Icon");
+}
 
 void Tabs(Node bar, NavBarManager& manager, NavBarCanvasSwitcher& switcher) {
     using enum NavBarButtonType;
@@ -51,7 +54,8 @@ void Tabs(Node bar, NavBarManager& manager, NavBarCanvasSwitcher& switcher) {
     const Node video = Circle(IconOf(play), 48, kVideo).Named("VideoBadge").TopRight(-24, -8).Inactive();
     Icon(video, "video", 30);
     switcher.transparentCanvas_rvIcon = video;
-    switcher.transparentCanvas_RaceOver = Icon(IconOf(play), "finish", 48).Named("RaceOverBadge").TopLeft(-30, -8).Inactive();
+    switcher.transparentCanvas_RaceOver =
+        Icon(IconOf(play), "finish", 48).Named("RaceOverBadge").TopLeft(-30, -8).Inactive();
     manager.pressPlayIntro = PointingHand(CanvasLayer(play, "Hint", kBarOrder + 1)).Top(-170).Inactive();
 }
 
@@ -74,9 +78,12 @@ Node Cloud(Node layer) {
     for (const auto& [color, bulge] : {std::pair{shade, 130.f}, {white, 0.f}})
         for (int i = 0; i <= kBillows; ++i)
             for (const float side : {-1.f, 1.f})
-                Circle(cloud, kBillow + 70 * float(i % 3), color).Anchored({0.5f, (float(i) + bulge / 300) / kBillows}).At(side * (kWidth / 2 + bulge + 50 * float(i % 2)), 0);
+                Circle(cloud, kBillow + 70 * float(i % 3), color)
+                    .Anchored({0.5f, (float(i) + bulge / 300) / kBillows})
+                    .At(side * (kWidth / 2 + bulge + 50 * float(i % 2)), 0);
     Picture(cloud).Fill().Tint(white);
-    for (const Vec3 puff : {Vec3{0.3f, 0.84f, 420}, {0.72f, 0.68f, 300}, {0.27f, 0.3f, 320}, {0.66f, 0.15f, 460}})
+    for (const Vec3 puff :
+         {Vec3{0.3f, 0.84f, 420}, {0.72f, 0.68f, 300}, {0.27f, 0.3f, 320}, {0.66f, 0.15f, 460}})
         Picture(cloud, "shapes/cloud").Size(puff.z).Tint(shade).Anchored(Vec2(puff));
     Icon(cloud, "ball", 220);
     return cloud;

@@ -11,10 +11,9 @@ struct ChestColors {
     Color metal = palette::kCoin;
 };
 
-
-
 /// A closed treasure chest 1 wide, 0.7 deep and 0.8 high, standing on its origin with its lock towards -z.
-/// Turning its "Hinge" about x, up to 130 degrees, lifts the lid; its "Treasure" is a heap of coins to hide for an empty one.
+/// Turning its "Hinge" about x, up to 130 degrees, lifts the lid; its "Treasure" is a heap of coins to hide
+/// for an empty one.
 Node Chest(Node parent, const ChestColors& colors = {});
 
 } // namespace quarn

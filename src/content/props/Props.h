@@ -15,12 +15,14 @@ inline MaterialPtr PlainMaterial(const std::string& shader) {
 }
 
 /// A lit, painted model. All props of one name and variant share a mesh, and so a draw call.
-inline Node Prop(Node parent, const std::string& name, std::function<Mesh()> model, const std::string& variant = {}) {
+inline Node Prop(Node parent, const std::string& name, std::function<Mesh()> model,
+                 const std::string& variant = {}) {
     return Solid(parent, name, SharedMesh(name + variant, std::move(model)), PlainMaterial("Lit"));
 }
 
 /// A square picture in the world.
-inline Node WorldSprite(Node parent, std::string name, std::string_view sprite, float size, Color color = kWhite) {
+inline Node WorldSprite(Node parent, std::string name, std::string_view sprite, float size,
+                        Color color = kWhite) {
     const Node node = parent.Child(std::move(name));
     auto& renderer = node.Add<SpriteRenderer>();
     renderer.sprite = Sprite::Named(sprite);

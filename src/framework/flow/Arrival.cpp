@@ -26,7 +26,9 @@ void LegacyUIModifier::MakeWayForNavBar() {
     bar.FadeToPlayEnd();
     bar.ShowNavBar();
     const SceneLoader& router = *SceneLoader::Instance();
-    const bool opensAnotherTab = router.shouldAutoOpenShop || router.shouldAutoOpenSettings || router.shouldAutoOpenChallengesTab || router.shouldAutoOpenLeagueTab || router.shouldAutoOpenLeagueInfoTab;
+    const bool opensAnotherTab = router.shouldAutoOpenShop || router.shouldAutoOpenSettings ||
+                                 router.shouldAutoOpenChallengesTab || router.shouldAutoOpenLeagueTab ||
+                                 router.shouldAutoOpenLeagueInfoTab;
     if (!opensAnotherTab) bar.SetFocusOn(NavBarButtonType::Play, true);
 }
 

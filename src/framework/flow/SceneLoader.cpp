@@ -5,9 +5,9 @@
 #include "framework/services/HapticController.h"
 #include "framework/services/QuarnAnalyticsManager.h"
 #include "gameplay/flow/GameManager.h"
-#include "ui/screens/navbar/NavBarManager.h"
 #include "meta/map/SagaMapSoundManager.h"
 #include "meta/map/SagaMapView.h"
+#include "ui/screens/navbar/NavBarManager.h"
 
 namespace quarn {
 namespace {

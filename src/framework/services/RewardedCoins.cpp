@@ -1,8 +1,8 @@
 #include "framework/services/RewardedCoins.h"
 
 #include "framework/services/CurrencyManager.h"
-#include "ui/screens/CoinView.h"
 #include "meta/map/SagaMapButtons.h"
+#include "ui/screens/CoinView.h"
 
 namespace quarn {
 namespace {

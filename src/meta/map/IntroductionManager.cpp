@@ -16,11 +16,11 @@ enum Step { kScroll, kSelect, kDone };
 constexpr float kBeatSeconds = 0.4f;
 constexpr float kHandPressed = 0.4f, kHandLifted = 0.6f;
 
-
-
 } // namespace
 
-bool IntroductionManager::IsDone() { return kStep.Get() == kDone; }
+bool IntroductionManager::IsDone() {
+    return kStep.Get() == kDone;
+}
 
 void IntroductionManager::OnFirstFrame() {
     if (kStep.Get() == kScroll) Begin();
@@ -91,7 +91,8 @@ void LearnToScrollAnimation::Stroke(float distance) {
 }
 
 void LearnToSelectALevel::OnEnable() {
-    if (!pulse_.IsActive()) pulse_ = tween::Scale(object, kHandLifted, kBeatSeconds).Loops(kForever, Loop::Yoyo);
+    if (!pulse_.IsActive())
+        pulse_ = tween::Scale(object, kHandLifted, kBeatSeconds).Loops(kForever, Loop::Yoyo);
 }
 
 void LearnToSelectALevel::OnUpdate() {

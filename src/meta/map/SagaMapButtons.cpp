@@ -13,7 +13,9 @@ void SagaMapCurrency::OnFirstFrame() {
     CurrencyManager::CurrencyChanged.Add(this, [this](int) { Refresh(); });
 }
 
-void SagaMapCurrency::Refresh() { currencyText->text = std::to_string(CurrencyManager::GetCurrency()); }
+void SagaMapCurrency::Refresh() {
+    currencyText->text = std::to_string(CurrencyManager::GetCurrency());
+}
 
 void SagaMapShopButton::OnFirstFrame() {
     RefreshDot();

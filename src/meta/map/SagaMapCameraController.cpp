@@ -16,9 +16,13 @@ void SagaMapCameraController::OnCreate() {
     });
 }
 
-bool SagaMapCameraController::CanExecute() const { return bool(SagaMapTouchManager::Instance()); }
+bool SagaMapCameraController::CanExecute() const {
+    return bool(SagaMapTouchManager::Instance());
+}
 
-bool SagaMapCameraController::IsThresholdPassed() const { return SagaMapTouchManager::Instance()->Travelled() > touchThreshold; }
+bool SagaMapCameraController::IsThresholdPassed() const {
+    return SagaMapTouchManager::Instance()->Travelled() > touchThreshold;
+}
 
 void SagaMapCameraController::Pan() {
     if (!CanExecute()) return;
@@ -62,7 +66,8 @@ void SagaMapCameraController::ForgetLocks() {
     _currentZLock = 0;
 }
 
-void SagaMapCameraController::AutoMoveToLevel(int targetLevelID, Ref<SagaMapLevelObject> newTarget, bool manual) {
+void SagaMapCameraController::AutoMoveToLevel(int targetLevelID, Ref<SagaMapLevelObject> newTarget,
+                                              bool manual) {
     const auto inView = sagaMapView->currentLevelObjectInSweetSpot;
     if (!inView) return;
     if (targetLevelID == inView->levelObjectNumber) return StopAutoMove();
@@ -70,7 +75,8 @@ void SagaMapCameraController::AutoMoveToLevel(int targetLevelID, Ref<SagaMapLeve
     ActivateAutoMove(newTarget, isBehind ? -1 : 1, manual);
 }
 
-void SagaMapCameraController::ActivateAutoMove(Ref<SagaMapLevelObject> newTarget, int direction, bool manual) {
+void SagaMapCameraController::ActivateAutoMove(Ref<SagaMapLevelObject> newTarget, int direction,
+                                               bool manual) {
     shake_.Complete();
     currentLimitTween.Kill();
     if (newTarget) targetLevelObject = newTarget;
@@ -85,9 +91,12 @@ void SagaMapCameraController::AutoMove() {
         Transforms::SetZ(_moveTarget, _currentZLock);
         return StopAutoMove();
     }
-    const float distance = targetLevelObject ? targetLevelObject->MeasureDistanceFromCamera() : autoMoveSmooth;
-    if (targetLevelObject && distance >= sweetSpotRange.x && distance <= sweetSpotRange.y) return StopAutoMove();
-    _moveTarget->Translate(kForward * (float(autoMoveDirection) * autoMoveSpeed * Clamp01(distance / autoMoveSmooth)));
+    const float distance =
+        targetLevelObject ? targetLevelObject->MeasureDistanceFromCamera() : autoMoveSmooth;
+    if (targetLevelObject && distance >= sweetSpotRange.x && distance <= sweetSpotRange.y)
+        return StopAutoMove();
+    _moveTarget->Translate(kForward *
+                           (float(autoMoveDirection) * autoMoveSpeed * Clamp01(distance / autoMoveSmooth)));
 }
 
 void SagaMapCameraController::StopAutoMove() {

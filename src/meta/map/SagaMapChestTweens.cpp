@@ -34,19 +34,23 @@ void SagaMapChestOpenningTween::Close() {
 }
 
 Tween SagaMapChestOpenningTween::Lift(float direction, float beats, Ease ease) {
-    return tween::LocalMoveY(object, direction * yMovementAmplitude, beats * timeFactor).Relative().Eased(ease);
+    return tween::LocalMoveY(object, direction * yMovementAmplitude, beats * timeFactor)
+        .Relative()
+        .Eased(ease);
 }
 
 void SagaMapChestOpenningTween::AppendHops() {
     for (int hop = 0; hop < 2; ++hop) {
-        sequence_.Append(tween::Scale(object, kStretched, 3 * timeFactor).Eased(Ease::InQuad)).Join(Lift(1, 3, Ease::InSine));
+        sequence_.Append(tween::Scale(object, kStretched, 3 * timeFactor).Eased(Ease::InQuad))
+            .Join(Lift(1, 3, Ease::InSine));
         sequence_.Append(tween::Scale(object, kSquashed, 3 * timeFactor)).Join(Lift(-1, 3, Ease::OutSine));
     }
     sequence_.AppendCallback([this] { SpinRays(); });
 }
 
 void SagaMapChestOpenningTween::AppendOpening() {
-    const Tween lid = tween::LocalRotate(hinge, kOpenLid, 1.5f * timeFactor).Eased(Ease::OutBack).Delay(timeFactor);
+    const Tween lid =
+        tween::LocalRotate(hinge, kOpenLid, 1.5f * timeFactor).Eased(Ease::OutBack).Delay(timeFactor);
     sequence_.Append(tween::Scale(object, kStretched, 2 * timeFactor).Eased(Ease::InOutBack))
         .Join(Lift(1, 2, Ease::InSine))
         .Join(lid.OnStart(this, [this] { Burst(); }))
@@ -82,8 +86,12 @@ void SagaMapChestTween::Wobble() {
     object.SetLocalPosition(restPosition_);
     object.SetLocalRotation(restRotation_);
     object.SetLocalScale(restScale_);
-    const auto sway = [this, rest = object.Rotation()](float amount) { object.SetRotation(Euler(kSway * amount) * rest); };
-    for (const Tween swing : {tween::Scale(object, Vec3{scaleValue / -20, scaleValue, 0}, time / 2).Relative().Eased(Ease::OutBack),
+    const auto sway = [this, rest = object.Rotation()](float amount) {
+        object.SetRotation(Euler(kSway * amount) * rest);
+    };
+    for (const Tween swing : {tween::Scale(object, Vec3{scaleValue / -20, scaleValue, 0}, time / 2)
+                                  .Relative()
+                                  .Eased(Ease::OutBack),
                               tween::LocalMoveY(object, moveValue, time / 2).Relative(),
                               tween::Value(object, 0.f, 1, time, sway).Eased(Ease::InOutSine)})
         swing.Loops(kForever, Loop::Yoyo);

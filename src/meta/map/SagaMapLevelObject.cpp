@@ -34,7 +34,8 @@ void LevelPlatformSelectedFeedbacks::StartFeedbacks(int unlockedStars) {
     PlayLevelSelectFX();
 }
 
-void SagaMapLevelObject::VisualSetup(int levelNumber, bool unlocked, int, bool chestLevel, bool bonusLevel, bool bossLevel) {
+void SagaMapLevelObject::VisualSetup(int levelNumber, bool unlocked, int, bool chestLevel, bool bonusLevel,
+                                     bool bossLevel) {
     haveChest = chestLevel;
     haveBonusLevel = bonusLevel;
     haveBossLevel = bossLevel;
@@ -67,7 +68,8 @@ void SagaMapLevelObject::UpdateStatusMaterial() {
 void SagaMapLevelObject::SetUpDecor() {
     if (_lastVisualItem) _lastVisualItem->SetActive(false);
     const int value = levelObjectNumber + visualLevelOffset;
-    const auto manual = std::ranges::find(manualVisualItemIDPerLevel, value, &LevelObjectItemData::levelNumber);
+    const auto manual =
+        std::ranges::find(manualVisualItemIDPerLevel, value, &LevelObjectItemData::levelNumber);
     if (manual != manualVisualItemIDPerLevel.end()) {
         _lastVisualItem = manual->itemGameObjectRef;
         _lastVisualItem->SetLocalPosition(manual->itemRelativePosition);
@@ -77,8 +79,11 @@ void SagaMapLevelObject::SetUpDecor() {
 
     _lastVisualItem = visualParent->Child(value / itemLevelCountSeperator % visualParent->ChildCount());
     // Zones bring scenery of their own.
-    if (Remote::WyxSagaMapZoningConfig->SagaMapZoning && value >= SagaMapZoningManager::Instance()->userZoningAppeaLevel) return;
-    if (randomizeRotation) _lastVisualItem->SetEulerAngles({0, levelObjectNumber % 360 * kDecorYawPerLevel, 0});
+    if (Remote::WyxSagaMapZoningConfig->SagaMapZoning &&
+        value >= SagaMapZoningManager::Instance()->userZoningAppeaLevel)
+        return;
+    if (randomizeRotation)
+        _lastVisualItem->SetEulerAngles({0, levelObjectNumber % 360 * kDecorYawPerLevel, 0});
     PlaceOnCorrectSide(*_lastVisualItem);
 }
 
@@ -97,7 +102,9 @@ void SagaMapLevelObject::TurnRingPieces() {
 
 void SagaMapLevelObject::SetUpStars() {
     if (isUnlocked)
-        lastStarCount = randomStarCountDebug ? random::Range(1, 4) : prefs::GetInt(Keys::STARSYSTEM_PREFIX_LEVEL_STARCOUNT.With(levelObjectNumber));
+        lastStarCount = randomStarCountDebug
+                            ? random::Range(1, 4)
+                            : prefs::GetInt(Keys::STARSYSTEM_PREFIX_LEVEL_STARCOUNT.With(levelObjectNumber));
     // The stars are counted and coloured, but kept out of sight.
     for (int i = 0; const auto star : levelPlatformSelectedFeedbacks->stars) {
         star->color = isUnlocked && i++ < lastStarCount ? kWhite : Color{0.5f, 0.5f, 0.5f};
@@ -134,7 +141,8 @@ void SagaMapLevelObject::BounceShake() {
 }
 
 float SagaMapLevelObject::MeasureDistanceFromCamera() {
-    return currentDistanceFromCamera = glm::distance(object.Position(), SagaMapCameraController::Instance()->object.Position());
+    return currentDistanceFromCamera =
+               glm::distance(object.Position(), SagaMapCameraController::Instance()->object.Position());
 }
 
 void SagaMapLevelObject::SetUpChest() {
@@ -155,7 +163,8 @@ void SagaMapLevelObject::ShowChest(Ref<Object> look) {
 }
 
 void SagaMapLevelObject::CheckIfShouldOpenChest() {
-    if (!haveChest || isChestOpenned || Keys::QUARN_CURRENT_MAX_OPENNED_CHEST.Get() >= levelObjectNumber) return;
+    if (!haveChest || isChestOpenned || Keys::QUARN_CURRENT_MAX_OPENNED_CHEST.Get() >= levelObjectNumber)
+        return;
     DoOpenChestAnimation();
     haveChest = false;
 }

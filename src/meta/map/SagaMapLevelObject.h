@@ -65,7 +65,8 @@ public:
     float currentDistanceFromCamera = 0;
 
     void SetSagaMapView(Ref<SagaMapView> view) { _sagaMapView = view; }
-    void VisualSetup(int levelNumber, bool unlocked, int starCount, bool chestLevel, bool bonusLevel, bool bossLevel);
+    void VisualSetup(int levelNumber, bool unlocked, int starCount, bool chestLevel, bool bonusLevel,
+                     bool bossLevel);
     void UpdateVisualStatus(bool unlocked, bool fromGameplay);
     void UpdateStatusMaterial();
     void SetSelected(bool moveCamera);
@@ -90,7 +91,7 @@ protected:
 
 private:
     static constexpr int kFirstChestLevel = 3;
-    
+
     static constexpr int kDecorYawPerLevel = 42;
 
     void SetUpDecor();

@@ -10,7 +10,8 @@ void SurfacesInView::OnLateUpdate() {
     const float ahead = object.Position().z - lead - rig.object.Position().z;
     const bool inView = ahead > rig.viewRange.x + kMargin && ahead < rig.viewRange.y - kMargin;
     // Off the near end one step, and back at the far end the next: it rises anew.
-    risen_ = ahead >= rig.viewRange.y - kMargin ? 0 : MoveTowards(risen_, inView ? 1 : 0, kSpeed * time::Delta());
+    risen_ =
+        ahead >= rig.viewRange.y - kMargin ? 0 : MoveTowards(risen_, inView ? 1 : 0, kSpeed * time::Delta());
     object.SetLocalScale(std::max(0.001f, Evaluate(Ease::OutBack, risen_)));
 }
 
@@ -25,7 +26,8 @@ void EndlessScenery::OnLateUpdate() {
     for (int i = 0; i < object.ChildCount(); ++i) {
         Object& piece = object.Child(i);
         const float z = piece.Position().z;
-        if (const float rounds = std::floor((z - nearEnd) / length); rounds != 0) Transforms::SetZ(piece, z - rounds * length);
+        if (const float rounds = std::floor((z - nearEnd) / length); rounds != 0)
+            Transforms::SetZ(piece, z - rounds * length);
     }
 }
 

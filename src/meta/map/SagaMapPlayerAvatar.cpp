@@ -19,10 +19,14 @@ void SagaMapPlayerAvatar::OnFirstFrame() {
     if (!targetedLevelObject) Rise(); // a hop ends in the same loop
 }
 
-void SagaMapPlayerAvatar::UpdateDecalSpriteColor() { decalSprite->color = ballMat->GetColor("_MidColor").WithAlpha(kDecalAlpha); }
+void SagaMapPlayerAvatar::UpdateDecalSpriteColor() {
+    decalSprite->color = ballMat->GetColor("_MidColor").WithAlpha(kDecalAlpha);
+}
 
 void SagaMapPlayerAvatar::Rise() {
-    tween::LocalMoveY(ballVisual, kBounceHeight, kFlightSeconds).Eased(Ease::OutCirc).OnComplete(this, [this] { Fall(); });
+    tween::LocalMoveY(ballVisual, kBounceHeight, kFlightSeconds)
+        .Eased(Ease::OutCirc)
+        .OnComplete(this, [this] { Fall(); });
 }
 
 void SagaMapPlayerAvatar::Fall() {
@@ -40,7 +44,8 @@ void SagaMapPlayerAvatar::Land() {
     if (screenShakeOnBounce) SagaMapCameraController::Instance()->DoBounceScreenShake();
     // Once scrolled out of the pool, the selected platform stands for some other level.
     const auto platform = router.currentSelectedLevelObject;
-    if (plateformOnBounce && platform && platform->levelObjectNumber == router.currentSelectedLevel) platform->BounceShake();
+    if (plateformOnBounce && platform && platform->levelObjectNumber == router.currentSelectedLevel)
+        platform->BounceShake();
     if (hapticOnBounce) HapticController::Instance()->DoHapticLight();
     if (decalOnBounce) LeaveMark();
     if (splashOnBounce) splashParticleSystem->Play();
@@ -65,10 +70,12 @@ void SagaMapPlayerAvatar::MoveToNewSelected(Ref<SagaMapLevelObject> target) {
 
     tween::LocalMove(ballVisual, kUp * kBounceHeight, 0.3f);
     tween::Scale(ballVisual, Vec3{0.8f, 0.8f, 1.15f}, kFlightSeconds);
-    tween::Move(object, target->object.Position() + movementOffset, kFlightSeconds).Eased(Ease::InOutCirc).OnComplete(this, [this] {
-        tween::Scale(ballVisual, 1, kFlightSeconds).Eased(Ease::Linear);
-        Fall();
-    });
+    tween::Move(object, target->object.Position() + movementOffset, kFlightSeconds)
+        .Eased(Ease::InOutCirc)
+        .OnComplete(this, [this] {
+            tween::Scale(ballVisual, 1, kFlightSeconds).Eased(Ease::Linear);
+            Fall();
+        });
 }
 
 void SagaMapAvatarRandomRotate::ChangeRandomRot() {

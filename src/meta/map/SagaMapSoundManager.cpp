@@ -10,7 +10,9 @@ void SagaMapSoundManager::OnCreate() {
     SceneLoader::Instance()->sagaMapShowed.Add(this, &SagaMapSoundManager::ReadSoundSwitch);
 }
 
-void SagaMapSoundManager::ReadSoundSwitch() { soundsOn = PlayerSettings::IsSoundOn(); }
+void SagaMapSoundManager::ReadSoundSwitch() {
+    soundsOn = PlayerSettings::IsSoundOn();
+}
 
 void SagaMapSoundManager::PlaySoundEffect(SagaMapSoundEffectType type) {
     if (!soundsOn) return;

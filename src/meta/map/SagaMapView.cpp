@@ -13,8 +13,12 @@
 namespace quarn {
 namespace {
 
-SagaMapCameraController& MapCamera() { return *SagaMapCameraController::Instance(); }
-SceneLoader& Router() { return *SceneLoader::Instance(); }
+SagaMapCameraController& MapCamera() {
+    return *SagaMapCameraController::Instance();
+}
+SceneLoader& Router() {
+    return *SceneLoader::Instance();
+}
 
 } // namespace
 
@@ -40,7 +44,8 @@ void SagaMapView::OnUpdate() {
 }
 
 void SagaMapView::UpdateCurrentMax(bool startup) {
-    const int previous = std::exchange(currentMaxLevel, useDebugMaxLevel ? debugMaxLevel : progress::HighestLevel());
+    const int previous =
+        std::exchange(currentMaxLevel, useDebugMaxLevel ? debugMaxLevel : progress::HighestLevel());
     Router().currentSelectedLevel = currentMaxLevel;
     waterMat->SetFloat("_LevelNumber", float(currentMaxLevel));
     const Int2 reach{glm::abs(relativeLevelRange)};
@@ -110,7 +115,8 @@ void SagaMapView::CheckAllForSweetSpot() {
 }
 
 Ref<SagaMapLevelObject> SagaMapView::Showing(int level) const {
-    const auto found = std::ranges::find(allLevelObject, level, [](auto each) { return each->levelObjectNumber; });
+    const auto found =
+        std::ranges::find(allLevelObject, level, [](auto each) { return each->levelObjectNumber; });
     return found == allLevelObject.end() ? nullptr : *found;
 }
 
@@ -138,7 +144,8 @@ void SagaMapView::MoveLevelObjectsOutOfViewRange() {
 void SagaMapView::Recycle(bool goingUp) {
     const int next = goingUp ? allLevelObject.back()->levelObjectNumber + LevelStep()
                              : allLevelObject.front()->levelObjectNumber - LevelStep();
-    if (next < std::max(0, currentLevelRange.x) || next > currentLevelRange.y) return MapCamera().SetCameraLock(!goingUp);
+    if (next < std::max(0, currentLevelRange.x) || next > currentLevelRange.y)
+        return MapCamera().SetCameraLock(!goingUp);
     lastSet = next;
     _tmpLevelObject = goingUp ? allLevelObject.front() : allLevelObject.back();
     CarryRound(next, goingUp);
@@ -187,7 +194,10 @@ void SagaMapView::ShowGoToButton(Object& button) {
     if (button.IsActiveSelf()) return;
     HideGoToButtons();
     button.SetActive(true);
-    tween::Scale(button, Vec3{-0.05f, 0.06f, 0}, 0.5f).Relative().Eased(Ease::OutBack).Loops(kForever, Loop::Yoyo);
+    tween::Scale(button, Vec3{-0.05f, 0.06f, 0}, 0.5f)
+        .Relative()
+        .Eased(Ease::OutBack)
+        .Loops(kForever, Loop::Yoyo);
 }
 
 void SagaMapView::HideGoToButtons() {

@@ -26,7 +26,8 @@ void SagaMapZoningManager::InitZoning() {
     zoneRibbon->SetActive(true);
     zonesParent->SetActive(true);
     constexpr PrefKey kAppearLevel = Keys::SAGAMAP_ZONING_APPEAR_LEVEL;
-    if (!kAppearLevel.Exists()) kAppearLevel.Set(highest < 2 ? 0 : (highest / kLevelsPerZone + 1) * kLevelsPerZone);
+    if (!kAppearLevel.Exists())
+        kAppearLevel.Set(highest < 2 ? 0 : (highest / kLevelsPerZone + 1) * kLevelsPerZone);
     userZoningAppeaLevel = progress::LevelIn(kAppearLevel);
     AlignZones(highest);
     zonesActivated = true;
@@ -43,8 +44,9 @@ void SagaMapZoningManager::AlignZones(int highestLevel) {
     const auto zOf = [this](int index) { return zonesRuntimeGameObjects[index]->Position().z; };
     const SagaMapView& view = *SagaMapCameraController::Instance()->sagaMapView;
     // The next zone begins at its first level's platform; the last has no next to go by.
-    const float shift = zone == zoneCount - 1 ? float(highestLevel + 1 - firstLevel) / kLevelsPerZone * -zoneLength - zOf(zone)
-                                              : view.GetLevelNumberPosition(firstLevel + kLevelsPerZone).z - zOf(zone + 1);
+    const float shift = zone == zoneCount - 1
+                            ? float(highestLevel + 1 - firstLevel) / kLevelsPerZone * -zoneLength - zOf(zone)
+                            : view.GetLevelNumberPosition(firstLevel + kLevelsPerZone).z - zOf(zone + 1);
     zonesParent->SetPosition(progressionOffset + kForward * shift);
 }
 
@@ -78,7 +80,9 @@ void SagaMapZoningManager::Announce(std::size_t zone) {
 
 void SagaMapZoningManager::TypeName() {
     textTween_.Kill();
-    textTween_ = tween::Value(this, 0.f, 1, kTypingSeconds, [this](float typed) { zoneNameText->text = Beginning(currentZoneName, typed); });
+    textTween_ = tween::Value(this, 0.f, 1, kTypingSeconds, [this](float typed) {
+        zoneNameText->text = Beginning(currentZoneName, typed);
+    });
 }
 
 // The water holds two colours: the new one goes into whichever shows less, and the fade swings over to it.
@@ -88,7 +92,8 @@ void SagaMapZoningManager::RecolorWater() {
     const bool showsOld = fade < 0.5f;
     water->SetColor(showsOld ? "_NewColor" : "_OldColor", currentZoneColor);
     colorTween_.Kill();
-    colorTween_ = tween::Value(this, fade, showsOld ? 1 : 0, kChangeSeconds, [water](float value) { water->SetFloat("_ColorFade", value); });
+    colorTween_ = tween::Value(this, fade, showsOld ? 1 : 0, kChangeSeconds,
+                               [water](float value) { water->SetFloat("_ColorFade", value); });
 }
 
 } // namespace quarn

@@ -19,7 +19,8 @@ constexpr float kCountSeconds = 0.8f;
 void WinCoinView::Show(bool) {
     log::Info("WINCOINVIEW");
     Appear();
-    if (Remote::WyxCasualUIConfig->IsSagaMapMainMenu) GameMainMenuManager::Instance()->CoinCounterObject->SetActive(true);
+    if (Remote::WyxCasualUIConfig->IsSagaMapMainMenu)
+        GameMainMenuManager::Instance()->CoinCounterObject->SetActive(true);
     CountUp(SaturatingAdd(mc::Instance()->FeverCoinsCollected, kLevelCoins));
 }
 

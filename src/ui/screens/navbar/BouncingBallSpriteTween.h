@@ -17,10 +17,14 @@ public:
     void StartBouncing() {
         sequence_.Rewind();
         sequence_.Kill();
-        const Tween hang = tween::Scale(object, sustainScale, slowToApexTime).Delay(bounceUpTime - slowToApexTime);
+        const Tween hang =
+            tween::Scale(object, sustainScale, slowToApexTime).Delay(bounceUpTime - slowToApexTime);
         hang.OnComplete(this, [this] { tween::Scale(object, fallScale, backToFallScaleTime); });
         sequence_ = tween::Sequence(this)
-                        .Append(tween::LocalMoveY(object, bounceHeight, bounceUpTime).Relative().Eased(bounceUpEase).Loops(2, Loop::Yoyo))
+                        .Append(tween::LocalMoveY(object, bounceHeight, bounceUpTime)
+                                    .Relative()
+                                    .Eased(bounceUpEase)
+                                    .Loops(2, Loop::Yoyo))
                         .Join(tween::Scale(object, bounceUpScale, kTakeOffSeconds))
                         .Join(hang)
                         .Loops(kForever);

@@ -2,8 +2,8 @@
 
 #include "framework/config/RemoteConfigsLoader.h"
 #include "framework/services/AdPlacements.h"
-#include "ui/screens/PlayerSettings.h"
 #include "meta/map/SagaMapSoundManager.h"
+#include "ui/screens/PlayerSettings.h"
 #include "ui/screens/navbar/NavBarManager.h"
 
 namespace quarn {

@@ -16,10 +16,18 @@ void SetEdge(Object& rect, int axis, float edge, float offset) {
 
 } // namespace
 
-void RectTransformExtensions::SetLeft(Object& rect, float left) { SetEdge(rect, 0, 0, left); }
-void RectTransformExtensions::SetRight(Object& rect, float right) { SetEdge(rect, 0, 1, -right); }
-void RectTransformExtensions::SetTop(Object& rect, float top) { SetEdge(rect, 1, 1, -top); }
-void RectTransformExtensions::SetBottom(Object& rect, float bottom) { SetEdge(rect, 1, 0, bottom); }
+void RectTransformExtensions::SetLeft(Object& rect, float left) {
+    SetEdge(rect, 0, 0, left);
+}
+void RectTransformExtensions::SetRight(Object& rect, float right) {
+    SetEdge(rect, 0, 1, -right);
+}
+void RectTransformExtensions::SetTop(Object& rect, float top) {
+    SetEdge(rect, 1, 1, -top);
+}
+void RectTransformExtensions::SetBottom(Object& rect, float bottom) {
+    SetEdge(rect, 1, 0, bottom);
+}
 
 void HorizontalLayoutGroupIfNavNar::OnCreate() {
     target->padding = newPadding;
@@ -33,7 +41,8 @@ void MoveIfNavBar::OnEnable() {
     switch (moveType) {
     case NavBarMoveType::rectPos: return object.SetAnchoredPosition(Vec2(to));
     case NavBarMoveType::pos: return object.SetPosition(Vec3(to));
-    case NavBarMoveType::localPos: return object.SetLocalPosition({to.x, useAlternativeHeight ? alternativeHeight : to.y, to.z});
+    case NavBarMoveType::localPos:
+        return object.SetLocalPosition({to.x, useAlternativeHeight ? alternativeHeight : to.y, to.z});
     case NavBarMoveType::offset:
         RectTransformExtensions::SetLeft(object, to.x);
         RectTransformExtensions::SetRight(object, to.y);

@@ -3,9 +3,9 @@
 #include "framework/config/RemoteConfigsLoader.h"
 #include "framework/flow/SceneLoader.h"
 #include "framework/prefs/PreferencesKeys.h"
+#include "ui/screens/Showing.h"
 #include "ui/screens/navbar/BouncingBallSpriteTween.h"
 #include "ui/screens/navbar/NavBarTabs.h"
-#include "ui/screens/Showing.h"
 
 namespace quarn {
 namespace {
@@ -88,10 +88,18 @@ void NavBarManager::SetAllButtonUnfocus() {
     currentlySelected = NavBarButtonType::Play;
 }
 
-void NavBarManager::FadeToPlayStart() { SlideCloud(1, 0); }
-void NavBarManager::FadeToPlayEnd() { SlideCloud(0, -1, kUncoverDelay); }
-void NavBarManager::FadeToSagaMapStart() { SlideCloud(-1, 0, 0, {SceneLoader::Instance(), &SceneLoader::FadeToSagaMapOver}); }
-void NavBarManager::FadeToSagaMapEnd() { SlideCloud(0, 1); }
+void NavBarManager::FadeToPlayStart() {
+    SlideCloud(1, 0);
+}
+void NavBarManager::FadeToPlayEnd() {
+    SlideCloud(0, -1, kUncoverDelay);
+}
+void NavBarManager::FadeToSagaMapStart() {
+    SlideCloud(-1, 0, 0, {SceneLoader::Instance(), &SceneLoader::FadeToSagaMapOver});
+}
+void NavBarManager::FadeToSagaMapEnd() {
+    SlideCloud(0, 1);
+}
 
 void NavBarManager::SlideCloud(int from, int to, float delay, Action onArrival) {
     if (!useLateralAnimation || currentCloudXPos == to) return;
@@ -107,7 +115,9 @@ void NavBarManager::SlideCloud(int from, int to, float delay, Action onArrival) 
         });
 }
 
-bool NavBarManager::IsOnSagaMap() const { return !SceneLoader::Instance()->IsInOrEnteringGameplay(); }
+bool NavBarManager::IsOnSagaMap() const {
+    return !SceneLoader::Instance()->IsInOrEnteringGameplay();
+}
 
 void NavBarButtonsManager::OnFirstFrame() {
     const bool mapIsMenu = Remote::WyxCasualUIConfig->IsSagaMapMainMenu;
@@ -117,6 +127,8 @@ void NavBarButtonsManager::OnFirstFrame() {
     SetActiveIfAny(ComingSoonButtonObject, mapIsMenu != hasLeagues);
 }
 
-void NavBarDefaultStateSetter::OnCreate() { PutAway(*object.Get<CanvasGroup>()); }
+void NavBarDefaultStateSetter::OnCreate() {
+    PutAway(*object.Get<CanvasGroup>());
+}
 
 } // namespace quarn

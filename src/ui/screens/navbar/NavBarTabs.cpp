@@ -54,7 +54,9 @@ void Tab::ButtonPressed() {
     CheckForSagaMap();
 }
 
-void Tab::CheckForSagaMap() { (NavBarManager::Instance()->IsOnSagaMap() ? sagaMapOpenedAction : sagaMapClosedAction)(); }
+void Tab::CheckForSagaMap() {
+    (NavBarManager::Instance()->IsOnSagaMap() ? sagaMapOpenedAction : sagaMapClosedAction)();
+}
 
 void Tab::SetSelectedVisual() {
     NavBarManager::Instance()->SetAllButtonUnfocus();
@@ -68,7 +70,9 @@ void Tab::Wear(const Look& look) {
     fadeTween = tween::Tint(object.Get<Image>(), look.color, look.colorSeconds);
 }
 
-void Tab::SkinsButton() { Report("SkinsButton"); }
+void Tab::SkinsButton() {
+    Report("SkinsButton");
+}
 
 void Tab::SkinsSagaMapOpened() {
     object.Get<SagaMapShopButton>()->OpenShopMenu();
@@ -95,16 +99,22 @@ void Tab::CenterSagaMapClosed() {
     Report("CenterSagaMapClosed");
 }
 
-void Tab::LeaderboardButton() { log::Info("[NavBarLegacyGenericButton] Leaderboard not available"); }
+void Tab::LeaderboardButton() {
+    log::Info("[NavBarLegacyGenericButton] Leaderboard not available");
+}
 
 void Tab::SettingsButton() {
     if (const auto menu = UI::Instance()) menu->SettingsClicked();
     Report("SettingsButton");
 }
 
-void Tab::SettingsSagaMapOpened() { LaunchFor(&SceneLoader::shouldAutoOpenSettings); }
+void Tab::SettingsSagaMapOpened() {
+    LaunchFor(&SceneLoader::shouldAutoOpenSettings);
+}
 
-void Tab::PlayButton() { Report("PlayButton"); }
+void Tab::PlayButton() {
+    Report("PlayButton");
+}
 
 void Tab::PlaySagaMapOpened() {
     Report("PlaySagaMapOpened");
@@ -132,7 +142,9 @@ void Tab::ChallengesSagaMapClosed() {
     Report("ChallengesSagaMapClosed");
 }
 
-void Tab::LeagueSagaMapOpened() { LaunchFor(&SceneLoader::shouldAutoOpenLeagueTab); }
+void Tab::LeagueSagaMapOpened() {
+    LaunchFor(&SceneLoader::shouldAutoOpenLeagueTab);
+}
 
 void NavBarCenterButton::ButtonPressed() {
     SceneLoader& router = *SceneLoader::Instance();

@@ -2,9 +2,13 @@
 
 namespace quarn {
 
-void NavigationButton::OnCreate() { _handler = object.GetInParent<NavigationButtonsHandler>(); }
+void NavigationButton::OnCreate() {
+    _handler = object.GetInParent<NavigationButtonsHandler>();
+}
 
-void NavigationButton::OnClick() { _handler->ChangePage(this); }
+void NavigationButton::OnClick() {
+    _handler->ChangePage(this);
+}
 
 void NavigationButton::OnSelectionChanged(bool isSelected, bool animate) {
     const Pose pose = isSelected ? kSelected : kUnselected;
@@ -42,7 +46,8 @@ void NavigationButtonsHandler::OnUpdate() {
     if (_currentButton < 0 || _currentButton >= std::ssize(Buttons)) return;
     const Vec3 light = SelectedLight->LocalPosition();
     const float target = Buttons[_currentButton]->object.LocalPosition().x;
-    if (light.x != target) SelectedLight->SetLocalPosition({Lerp(light.x, target, time::Delta() * kLightSpeed), 0, light.z});
+    if (light.x != target)
+        SelectedLight->SetLocalPosition({Lerp(light.x, target, time::Delta() * kLightSpeed), 0, light.z});
 }
 
 } // namespace quarn
