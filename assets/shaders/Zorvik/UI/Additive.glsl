@@ -1,0 +1,2 @@
+// The highlight that the kit lays over an image, as strong as `_Alpha`.
+@include Additive

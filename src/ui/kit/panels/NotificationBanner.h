@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/base/Singleton.h"
+
+namespace quarn {
+
+class DelayAction;
+
+/// How long a banner stays, and how far and how fast it slides.
+struct NotificationApparitionData {
+    float m_DissapearDelay = 0, m_Offset = 0, m_Duration = 0;
+};
+
+/// What a banner says when it is told nothing else, and how it appears.
+struct NotificationData {
+    std::string m_NotificationBaseText;
+    NotificationApparitionData m_ApparitionData;
+};
+
+/// Slides in with a picture and a line of news, and out again by itself.
+class NotificationBanner final : public SingletonMB<NotificationBanner> {
+public:
+    Ref<Text> m_NotificationText;
+    Ref<Image> m_NotificationImage;
+    NotificationData m_NotificationData;
+
+    void ShowNotificationBanner(Sprite sprite, std::string text, bool instant);
+    void HideNotificationBanner(bool instant);
+    void ResetNotificationBanner();
+
+private:
+    void OnFirstFrame() override { RememberStart(); }
+    void RememberStart();
+    void Slide(float offset, bool instant);
+    Routine Move(float offset);
+
+    RoutineHandle m_Move;
+    Ref<DelayAction> m_DelayAction;
+    /// From the anchors, so that it holds when the screen changes shape.
+    std::optional<Vec2> m_StartPosition;
+};
+
+} // namespace quarn
