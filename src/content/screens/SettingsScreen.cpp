@@ -50,8 +50,7 @@ void SettingsScreen(Node canvas, UI& ui) {
 
     Dimmer(screen);
     const Node panel =
-        PopsOn(SettingsView::OnShow,
-               Panel(screen, 860, Tarnmoss().PrivacyApplies() ? 870 : 700, Tr("SETTINGS_TITLE")));
+        Panel(screen, 860, Tarnmoss().PrivacyApplies() ? 870 : 700, Tr("SETTINGS_TITLE"));
     CloseButton(panel).OnClick({ui, &UI::SettingsClicked});
 
     const Node list = Column(panel, 26).Fill(0, 50, 0, 100);

@@ -1,6 +1,7 @@
 #include "content/style/Buttons.h"
 
 #include "content/style/Arrangement.h"
+#include "content/style/Liveliness.h"
 #include "content/style/Surfaces.h"
 
 namespace quarn {
@@ -14,27 +15,6 @@ constexpr float kLip = 14;
 bool TakesPresses(const Object& object) {
     return object.Get<Selectable>()->IsInteractable();
 }
-
-/// Squashes a control while it is held.
-class PressSquash final : public Component, public PressHandler {
-    void OnPointerDown(const PointerEvent&) override {
-        if (!TakesPresses(object)) return;
-        if (!tween_.IsActive()) restScale_ = object.LocalScale();
-        tween_.Kill();
-        tween_ = tween::Scale(object, restScale_ * Vec3{0.96f, 0.92f, 1}, 0.07f).Unscaled();
-        held_ = true;
-    }
-
-    void OnPointerUp(const PointerEvent&) override {
-        if (!std::exchange(held_, false)) return;
-        tween_.Kill();
-        tween_ = tween::Scale(object, restScale_, 0.18f).Eased(Ease::OutBack, 4).Unscaled();
-    }
-
-    Tween tween_;
-    Vec3 restScale_{1};
-    bool held_ = false;
-};
 
 /// Sounds a tap. It must come before the control, whose listeners may switch the object off.
 class ClickSound final : public Component, public PressHandler {
@@ -60,8 +40,7 @@ Node MakeControl(Node node) {
     node.Get<Graphic>().raycastTarget = true;
     node.Add<ClickSound>();
     node.Add<Control>();
-    node.Add<PressSquash>();
-    return node;
+    return Pressing(node);
 }
 
 Node RaisedButton(Node body, std::string name) {
@@ -115,7 +94,7 @@ Node PrimaryButton(Node parent, std::string name, const Words& words) {
     shine.loops = true;
     shine.pause = 2.6f;
     shine.brightness = 0.4f;
-    return button;
+    return Pulsing(button);
 }
 
 Node SecondaryButton(Node parent, std::string name, const Words& words) {

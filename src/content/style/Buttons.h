@@ -1,13 +1,12 @@
 #pragma once
 
 #include "content/style/Labels.h"
+#include "ui/kit/pieces/LayoutPieces.h"
 
 namespace quarn {
 
 /// Catches the taps for a button that has no picture of its own.
-class TouchArea final : public Graphic {
-    void Paint(DrawList&, Color) const override {}
-};
+using TouchArea = NonDrawingGraphic;
 
 /// Gives any object of a canvas a `Button` with the game's press and click. Every button goes through here.
 Node MakeButton(Node node);
@@ -15,7 +14,7 @@ Node MakeButton(Node node);
 /// A raised button of any colour, which `Tint` changes. Its "Face" is a row with the "Icon" and the "Label"
 /// that were asked for. A button's name is how tests and the driver find it.
 Node ColorButton(Node parent, std::string name, Color color, const Words& words, std::string_view icon = {});
-/// The one main action of a screen.
+/// The one main action of a screen. It pulses.
 Node PrimaryButton(Node parent, std::string name, const Words& words);
 Node SecondaryButton(Node parent, std::string name, const Words& words);
 /// Offers something for watching a video, or for coins.

@@ -1,5 +1,7 @@
 #include "content/style/Surfaces.h"
 
+#include "content/style/Liveliness.h"
+
 namespace quarn {
 namespace {
 
@@ -75,7 +77,7 @@ Node Panel(Node parent, float width, float height, const Words& title) {
     const Node panel =
         CatchingTaps(Sliced(parent, "shapes/panel", palette::kPaper)).Named("Panel").Size(width, height);
     if (!title.text.empty()) Ribbon(panel, title).Width(std::min(width - 200, 800.f)).Top(-76).Unarranged();
-    return panel;
+    return BouncingOpen(panel);
 }
 
 Node Ribbon(Node parent, const Words& title, Color color) {

@@ -1,0 +1,33 @@
+#include "content/kit/Banner.h"
+
+#include "content/style/Style.h"
+#include "framework/localization/Localization.h"
+#include "ui/kit/panels/NotificationBanner.h"
+
+namespace quarn {
+namespace {
+
+/// Over the screens round an attempt, and under the settings.
+constexpr int kBannerOrder = 150;
+constexpr float kHeight = 190, kHiddenBy = 40, kTopMargin = 50;
+
+} // namespace
+
+Node Banner(Node parent) {
+    const Node card = Card(CanvasLayer(parent, "Notifications", kBannerOrder))
+                          .Named("NotificationBanner")
+                          .Size(960, kHeight)
+                          .Top(-kHeight - kHiddenBy);
+    Highlight(card, palette::kCoin).Fill(-6, 2, -6, -6);
+    const Node row = Row(card, 28).Fill(40, 12, 40, 0);
+
+    auto& banner = card.Add<NotificationBanner>();
+    banner.m_NotificationImage = Icon(row, "ball", 136);
+    banner.m_NotificationText = Label(row, "", 58).Named("News");
+    banner.m_NotificationData = {
+        Localized("BANNER_NEW_SKIN"),
+        {.m_DissapearDelay = 3, .m_Offset = -(kHeight + kHiddenBy + kTopMargin), .m_Duration = 0.25f}};
+    return card;
+}
+
+} // namespace quarn
