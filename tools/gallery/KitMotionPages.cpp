@@ -2,7 +2,6 @@
 
 #include "content/kit/Banner.h"
 #include "content/kit/ParallaxCard.h"
-#include "framework/localization/Localization.h"
 #include "framework/services/HapticController.h"
 #include "ui/kit/Kit.h"
 

@@ -1,5 +1,7 @@
 #include "gallery/Pages.h"
 
+#include "content/Content.h"
+
 namespace quarn::gallery {
 namespace {
 
@@ -30,12 +32,13 @@ void Footer(Node scene, const std::string& heading, const std::string& previous,
 
 std::vector<Page> AllPages() {
     std::vector<Page> pages;
-    for (const auto family : {WidgetPages, TextPages, WorldPages})
+    for (const auto family : {WidgetPages, KitControlPages, KitMotionPages, TextPages, WorldPages})
         std::ranges::move(family(), std::back_inserter(pages));
     return pages;
 }
 
 void RegisterPages() {
+    RegisterContent(); // for the translations
     const std::vector<Page> pages = AllPages();
     const std::size_t count = pages.size();
     for (std::size_t i = 0; i < count; ++i) {

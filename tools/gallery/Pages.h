@@ -18,6 +18,8 @@ struct Page {
 
 /// The families, one file each.
 std::vector<Page> WidgetPages();
+std::vector<Page> KitControlPages();
+std::vector<Page> KitMotionPages();
 std::vector<Page> TextPages();
 std::vector<Page> WorldPages();
 

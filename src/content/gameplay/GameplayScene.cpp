@@ -7,6 +7,7 @@
 #include "content/gameplay/Paints.h"
 #include "content/gameplay/Rings.h"
 #include "content/gameplay/Schemes.h"
+#include "content/kit/Banner.h"
 #include "content/screens/Screens.h"
 #include "content/style/Style.h"
 #include "framework/flow/Arrival.h"
@@ -78,11 +79,12 @@ void BuildGameplayScene(Node scene) {
     Base& tower = AddTower(scene);
     mc& ball = AddBall(scene, kStartHeight + rings::kThickness / 2);
     Camera& camera = AddCamera(scene, ball);
-    const Node hud = CanvasLayer(scene, "Hud");
+    const Node hud = SafeArea(CanvasLayer(scene, "Hud"));
     const Stage stage{scene, tower, ball, camera, hud, LevelBar(hud, ball), ScoreDisplay(hud, ball)};
 
     AddSchemes(stage);
     AddScreens(stage);
+    Banner(scene);
     AddFlow(scene);
 }
 

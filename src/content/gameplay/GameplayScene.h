@@ -13,7 +13,7 @@ struct Stage {
     Base& tower;
     mc& ball;
     Camera& camera;
-    /// The lowest canvas, under every screen.
+    /// The safe area of the lowest canvas, under every screen. Its parent is the whole screen.
     Node hud;
     /// On the HUD: the level's progress, and the score below it.
     Node topBar, score;

@@ -42,7 +42,7 @@ Node LevelBar(Node hud, mc& ball) {
 Node ScoreDisplay(Node hud, mc& ball) {
     const Node score = hud.Child("Score").Size(700, 180).Top(290);
     ball.scoreText = Title(score, "0", 150).Fill();
-    ball.canvas = hud.Child("PopUps").Anchored({0.5f, 0.6f});
+    ball.canvas = Node(*hud->Parent()).Child("PopUps").Anchored({0.5f, 0.6f});
     ball.plusTemplate = PopUp("Plus", 84, kWhite, 90, 150);
     ball.plusAwesomeTemplate = PopUp("Praise", 72, kGold, 0, 60);
     return score;

@@ -13,7 +13,7 @@ float Swing(float t) {
 }
 
 Node Logo(Node menu) {
-    const Node logo = Picture(menu.Child("Title").Top(370), "title/logo").Named("Logo").Size(640, 202);
+    const Node logo = Picture(SafeArea(menu).Child("Title").Top(370), "title/logo").Named("Logo").Size(640, 202);
     return Looping(logo, 3.2f, [](Object& self, float t) {
         self.SetAnchoredPosition({0, 6 * Swing(2 * t)});
         self.SetLocalEuler({0, 0, 1.5f * Swing(t)});
@@ -44,7 +44,7 @@ void MainMenuScreen(Node canvas, UI& ui) {
     const Node menu = FullScreen(canvas, "MainMenu");
     auto& view = AddFader<MainMenuView>(menu);
     view.m_Title = Logo(menu);
-    view.m_NotificationImage = Badge(menu.Find("Title/Logo")).Inactive();
+    view.m_NotificationImage = Badge(view.m_Title->object).Inactive();
 
     const Node plate = Plate(menu, palette::kInk.WithAlpha(0.55f), 56).Size(460, 184).Bottom(580);
     view.m_LevelText = OutlinedLabel(plate, "", 76).Top(4);

@@ -1,6 +1,7 @@
 #include "content/style/Surfaces.h"
 
 #include "content/style/Liveliness.h"
+#include "ui/kit/pieces/LayoutPieces.h"
 
 namespace quarn {
 namespace {
@@ -44,6 +45,12 @@ Node FullScreen(Node parent, std::string name) {
     const Node screen = parent.Child(std::move(name)).Fill();
     screen.Add<CanvasGroup>();
     return screen;
+}
+
+Node SafeArea(Node parent) {
+    const Node area = parent.Child("SafeArea").Fill();
+    area.Add<UIScaler>().uiMargins = area;
+    return area;
 }
 
 Node Blocker(Node parent) {

@@ -8,6 +8,8 @@ namespace quarn {
 Node CanvasLayer(Node parent, std::string name, int sortOrder = 0);
 /// Covers its parent and has a `CanvasGroup`: the root of a screen. It draws and blocks nothing itself.
 Node FullScreen(Node parent, std::string name);
+/// Covers its parent less the margins that suit the shape of the screen.
+Node SafeArea(Node parent);
 /// These three cover their parent and keep taps from what is beneath; a blocker is not seen.
 Node Blocker(Node parent);
 Node Dimmer(Node parent, float alpha = 0.78f);
