@@ -3,6 +3,7 @@
 #include "framework/config/RemoteConfigsLoader.h"
 #include "framework/services/HapticController.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/navbar/MainMenuMode.h"
 
 namespace quarn {
 namespace {
@@ -14,7 +15,10 @@ void SetAllActive(const std::vector<Ref<Object>>& objects, bool active) {
 
 /// Absent while the scene of that menu is not loaded.
 Ref<AudioSource> MenuClick() {
-    if (Remote::WyxCasualUIConfig->IsSagaMapMainMenu) return {};
+    if (Remote::WyxCasualUIConfig->IsSagaMapMainMenu) {
+        const auto menu = SagaMapMainMenuManager::Instance();
+        return menu ? menu->ClickAudioSource : nullptr;
+    }
     return UI::Instance() ? UI::Instance()->click : nullptr;
 }
 
