@@ -76,8 +76,10 @@ void HealthBar(Node room) {
 
     const Node levers = Row(room).Height(130).Bottom(0);
     const auto health = std::make_shared<int>(100);
-    Lever(levers, "Hit", [&bar, health] { bar.Animate(100, *health = std::max(*health - 30, 0)); }, kDanger);
-    Lever(levers, "Heal", [&bar, health] { bar.Set(100, *health = 100); }, kGo);
+    Lever(
+        levers, "Hit", [&bar, health] { bar.Animate(100, *health = std::max(*health - 30, 0)); }, kDanger);
+    Lever(
+        levers, "Heal", [&bar, health] { bar.Set(100, *health = 100); }, kGo);
 }
 
 void Values(Sheet sheet) {
@@ -180,15 +182,18 @@ void Grids(Sheet sheet) {
 
     auto& spawner = room.Add<DemoSpawnTemplate>();
     spawner.spawnParent = cells;
-    spawner.templateToSpawn = {"Tile", [](Node tile) {
-                                   Icon(Plate(tile, kTile).Fill(), "ball").Fill(30);
-                                   tile.OnClick({tile.Add<DemoDestroyOnClick>(), &DemoDestroyOnClick::DestroyOnClick});
-                               }};
+    spawner.templateToSpawn = {
+        "Tile", [](Node tile) {
+            Icon(Plate(tile, kTile).Fill(), "ball").Fill(30);
+            tile.OnClick({tile.Add<DemoDestroyOnClick>(), &DemoDestroyOnClick::DestroyOnClick});
+        }};
     for (int i = 0; i < 5; ++i) spawner.SpawnTargetTemplate();
-    Lever(bench, "Add", [&spawner] { spawner.SpawnTargetTemplate(); }, kGo);
+    Lever(
+        bench, "Add", [&spawner] { spawner.SpawnTargetTemplate(); }, kGo);
 
     const Node fits = Row(bench);
-    for (const auto& [name, fit] : {std::pair{"Uniform", Uniform}, {"Height", Height}, {"4 columns", FixedColumns}})
+    for (const auto& [name, fit] :
+         {std::pair{"Uniform", Uniform}, {"Height", Height}, {"4 columns", FixedColumns}})
         Lever(fits, name, [&grid, fit = fit] {
             grid.fitType = fit;
             grid.columns = 4;

@@ -88,7 +88,8 @@ void Windows(Sheet sheet) {
     });
 
     auto& banner = Banner(sheet.canvas).Get<NotificationBanner>();
-    Lever(banners, "Skin", [&banner] { banner.ShowNotificationBanner(Sprite::Named("icons/ball"), "", false); });
+    Lever(banners, "Skin",
+          [&banner] { banner.ShowNotificationBanner(Sprite::Named("icons/ball"), "", false); });
     Lever(banners, "Words", [&banner] { banner.ShowNotificationBanner({}, "Only words, at once", true); });
 }
 
@@ -144,14 +145,18 @@ void Views(Sheet sheet) {
     for (const auto view : bench->GetAllInChildren<AbstractAnimationView>()) view->duration = 0.4f;
 
     const Node levers = Row(bench);
-    Lever(levers, "Show", [&sequence] { sequence.Play(true); }, kGo);
-    Lever(levers, "Hide", [&sequence] { sequence.Play(false); }, kDanger);
+    Lever(
+        levers, "Show", [&sequence] { sequence.Play(true); }, kGo);
+    Lever(
+        levers, "Hide", [&sequence] { sequence.Play(false); }, kDanger);
     Lever(levers, "Punch", [&punch] { punch.Play(); });
 }
 
 /// Holds the arrow keys in the direction of a drag, as there may be no gyroscope to tilt.
 class ArrowPad final : public Component, public DragHandler {
-    void OnDrag(const PointerEvent& event) override { Hold(canvas::FromScreen(event.position - event.pressPosition)); }
+    void OnDrag(const PointerEvent& event) override {
+        Hold(canvas::FromScreen(event.position - event.pressPosition));
+    }
     void OnEndDrag(const PointerEvent&) override { Hold(Vec2{0}); }
 
     static void Hold(Vec2 way) {
@@ -179,8 +184,10 @@ void Parallax(Sheet sheet) {
 
     const Node levers = Row(sheet.canvas).Height(140).Bottom(120);
     Lever(levers, "Gold", gold, kCoin);
-    Lever(levers, "Mint", [&card] { card.SetUp(CardLook(kMint, kSky, "star")); }, kGo);
-    Lever(levers, "Hide", [&card] { card.Hide(); }, kDanger);
+    Lever(
+        levers, "Mint", [&card] { card.SetUp(CardLook(kMint, kSky, "star")); }, kGo);
+    Lever(
+        levers, "Hide", [&card] { card.Hide(); }, kDanger);
 }
 
 void IdleMotions(Node room) {
@@ -233,14 +240,19 @@ void Switches(Sheet sheet) {
     const Node cluttered = Exhibit(bench, "CleanUI");
     auto& clean = Toggled(cluttered, "Clean").Add<CleanUI>();
     clean.Delay = 0.3f;
-    clean.ObjectsToHideWhenEnabled = {Icon(cluttered, "key", 150).At(60, 0), Icon(cluttered, "gem", 150).At(280, 0)};
+    clean.ObjectsToHideWhenEnabled = {Icon(cluttered, "key", 150).At(60, 0),
+                                      Icon(cluttered, "gem", 150).At(280, 0)};
     clean.ObjectsToShowWhenDisabled = clean.ObjectsToHideWhenEnabled;
 }
 
 } // namespace
 
 std::vector<Page> KitMotionPages() {
-    return {{"Windows", Windows}, {"Bursts", Bursts}, {"Views", Views}, {"Parallax", Parallax}, {"Switches", Switches}};
+    return {{"Windows", Windows},
+            {"Bursts", Bursts},
+            {"Views", Views},
+            {"Parallax", Parallax},
+            {"Switches", Switches}};
 }
 
 } // namespace quarn::gallery

@@ -17,7 +17,8 @@ class YieldingButton final : public QibButton {
     /// Snapping would fight a layout group, and blow up a picture that is meant to show small.
     bool CanSnap() const {
         const Image* image = object.TryGet<Image>();
-        if (!image || !image->sprite || (object.Parent() && object.Parent()->Get<LayoutGroup>())) return false;
+        if (!image || !image->sprite || (object.Parent() && object.Parent()->Get<LayoutGroup>()))
+            return false;
         return glm::all(glm::greaterThanEqual(object.Size(), image->sprite.Size()));
     }
 
@@ -55,7 +56,8 @@ class SightedPanel final : public QibPanel {
     }
 
     bool IsInSight() const {
-        return std::ranges::all_of(groups_, [](Ref<CanvasGroup> group) { return !group || group->alpha > 0; });
+        return std::ranges::all_of(groups_,
+                                   [](Ref<CanvasGroup> group) { return !group || group->alpha > 0; });
     }
 
     std::vector<Ref<CanvasGroup>> groups_;

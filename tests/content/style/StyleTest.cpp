@@ -25,6 +25,7 @@ TEST_F(StyleTest, AButtonClicksAloudEvenWhenItsActionHidesIt) {
     audio::played.Add(root, [&](std::string_view clip) { heard.emplace_back(clip); });
     const Node button = PrimaryButton(*root, "Play", "PLAY");
     button.OnClick({root, [button] { button.Inactive(); }});
+    Step();
 
     Press(kMiddle);
     RunFor(0.2f);

@@ -30,7 +30,8 @@ protected:
 TEST_F(WidgetsTest, AHealthBarShowsWhatItsLabelSaysAfterAnySet) {
     auto& bar = root->Add<QibHealthBar>();
     bar.inner = root->AddChild("Inner");
-    for (auto* layer : {&bar.health, &bar.damage, &bar.highlightYellow, &bar.highlightWhite}) *layer = Layer();
+    for (auto* layer : {&bar.health, &bar.damage, &bar.highlightYellow, &bar.highlightWhite})
+        *layer = Layer();
     bar.label = bar.inner->Add<Text>();
     bar.labelFormat = "{0}/{1}";
 

@@ -32,9 +32,12 @@ class ScreenspaceCurrencyController final : public ToolSingletonMB<ScreenspaceCu
 public:
     Ref<quarn::ScreenspaceCurrencyScreen> screenspaceCurrencyScreen;
 
-    Ref<quarn::ScreenspaceCurrencyScreen> ScreenspaceCurrencyScreen() const { return screenspaceCurrencyScreen; }
+    Ref<quarn::ScreenspaceCurrencyScreen> ScreenspaceCurrencyScreen() const {
+        return screenspaceCurrencyScreen;
+    }
     Promise Play(int amount, Sprite sprite, Vec3 uiScreenPosition, Vec3 uiScreenEndPosition) {
-        return screenspaceCurrencyScreen->Play(amount, std::move(sprite), uiScreenPosition, uiScreenEndPosition);
+        return screenspaceCurrencyScreen->Play(amount, std::move(sprite), uiScreenPosition,
+                                               uiScreenEndPosition);
     }
 
 private:

@@ -20,7 +20,9 @@ void ScaleUIEffect::OnFirstFrame() {
 }
 
 void TopBorderHandler::OnCreate() {
-    tween::Scale(MainMenuButton, kPeakScale, kSwingSeconds).Eased(Ease::InOutQuad).Loops(kForever, Loop::Yoyo);
+    tween::Scale(MainMenuButton, kPeakScale, kSwingSeconds)
+        .Eased(Ease::InOutQuad)
+        .Loops(kForever, Loop::Yoyo);
     MainMenuFX->SetActive(true);
 }
 

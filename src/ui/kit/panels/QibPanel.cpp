@@ -20,7 +20,8 @@ constexpr Swing kBounce[] = {{1.02f, Ease::OutSine},
 void QibPanel::TweenToScale() {
     object.SetLocalScale({kStartScale, kStartScale, 0});
     const Sequence chain = tween::Sequence(this);
-    for (const auto [scale, ease] : kBounce) chain.Append(tween::Scale(object, scale, kSwingSeconds).Eased(ease));
+    for (const auto [scale, ease] : kBounce)
+        chain.Append(tween::Scale(object, scale, kSwingSeconds).Eased(ease));
     sizeTweenChain = chain.Unscaled(ignoresTimeScale);
 }
 

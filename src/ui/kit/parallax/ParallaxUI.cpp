@@ -82,7 +82,9 @@ void ParallaxUIController::Show() {
 
 void ParallaxUIController::Hide() {
     SetTilting(false);
-    tween::Scale(parallaxUI, 0, kScaleSeconds).OnComplete(this, [this] { parallaxUI->object.SetActive(false); });
+    tween::Scale(parallaxUI, 0, kScaleSeconds).OnComplete(this, [this] {
+        parallaxUI->object.SetActive(false);
+    });
 }
 
 void ParallaxUIController::SetTilting(bool tilting) {

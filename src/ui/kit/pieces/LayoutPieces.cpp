@@ -51,7 +51,8 @@ void FlexibleGridLayout::Arrange() {
 }
 
 void UIScaler::UpdateMargins() {
-    const auto [bottom, top] = screen::Height() > kTallAspect * screen::Width() ? kTallMargins : kUsualMargins;
+    const auto [bottom, top] =
+        screen::Height() > kTallAspect * screen::Width() ? kTallMargins : kUsualMargins;
     uiMargins->SetSizeDelta({0, -bottom - top});
     uiMargins->SetAnchoredPosition({0, bottom - (bottom + top) * uiMargins->Pivot().y});
 }

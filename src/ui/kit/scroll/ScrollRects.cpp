@@ -5,7 +5,8 @@ namespace quarn {
 void QibNestedScrollRect::OnCreate() {
     for (Ref<Object> above = object.Parent(); above && std::ssize(dragHandlers) < maxPropagationLevel;
          above = above->Parent())
-        if (auto* handler = above->TryGet<DragHandler>()) dragHandlers.push_back(dynamic_cast<Component*>(handler));
+        if (auto* handler = above->TryGet<DragHandler>())
+            dragHandlers.push_back(dynamic_cast<Component*>(handler));
 }
 
 void QibNestedScrollRect::TellAncestors(void (DragHandler::*stage)(const PointerEvent&),

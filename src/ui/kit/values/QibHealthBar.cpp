@@ -15,7 +15,8 @@ void QibHealthBar::Set(int max, int current) {
     Interrupt();
     SetHighlights(0, 0);
     healthMax = max;
-    for (const Ref<QibSlider> layer : {health, damage, highlightYellow}) layer->SetFill(Fraction(max, current));
+    for (const Ref<QibSlider> layer : {health, damage, highlightYellow})
+        layer->SetFill(Fraction(max, current));
     UpdateLabel(current);
 }
 
