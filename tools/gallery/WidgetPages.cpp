@@ -1,4 +1,5 @@
 #include "gallery/Pages.h"
+#include "content/navbar/TabStrip.h"
 
 namespace quarn::gallery {
 namespace {
@@ -119,6 +120,14 @@ void Swiping(Sheet sheet) {
     VideoButton(panel, "Earn", "+100").Size(440, 150).BottomRight(44, 60);
 }
 
+void Tabs(Sheet sheet) {
+    Backdrop(sheet.canvas);
+    const auto [view, pages] = Pager(sheet.canvas);
+    const std::vector<StripTab> tabs{{"Gifts", "gift", "Gifts"}, {"Goals", "flag", "Goals"}, {"Cups", "trophy", "Cups"}};
+    for (const StripTab& tab : tabs) Icon(pages.Child(tab.name + "Page"), tab.icon, 480);
+    TabStrip(sheet.canvas, view, tabs);
+}
+
 void Icons(Sheet sheet) {
     const Node grid = ScrollGrid(sheet.canvas, 7, {140, 156}, 8).content;
     for (const std::string& file : assets::List("sprites/icons")) {
@@ -168,7 +177,7 @@ void Effects(Sheet sheet) {
 
 std::vector<Page> WidgetPages() {
     return {{"Buttons", Buttons}, {"Controls", Controls}, {"Prize", Prize},    {"List", List},
-            {"Swiping", Swiping}, {"Icons", Icons},       {"Effects", Effects}};
+            {"Swiping", Swiping}, {"Tabs", Tabs}, {"Icons", Icons},       {"Effects", Effects}};
 }
 
 } // namespace quarn::gallery

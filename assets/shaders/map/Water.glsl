@@ -3,6 +3,8 @@
 @color _NewColor #4FD3DE
 @float _ColorFade 0
 @float _LevelNumber 0
+@float _SeaLevel 0
+@include common/Horizon
 
 // Close enough to a sine of period 1, and much cheaper without a graphics card.
 vec2 Wave(vec2 phase) {
@@ -11,11 +13,13 @@ vec2 Wave(vec2 phase) {
 }
 
 vec4 Shade() {
-    vec2 point = vWorld.xz + vec2(mod(_LevelNumber, 16.0), 0.0);
+    vec3 sight = Sight();
+    float depth = (_SeaLevel - _Origin.y) / min(sight.y, -0.01);
+    vec2 point = _Origin.xz + sight.xz * depth + vec2(mod(_LevelNumber, 16.0), 0.0);
     vec2 swell = Wave(point.yx * vec2(0.31, 0.37) + uTime * vec2(0.06, -0.05));
     vec2 ripple = Wave(point * vec2(0.43, 0.62) + swell * 0.19 + uTime * vec2(0.02, 0.07));
     float crest = ripple.x + ripple.y + 0.5 * swell.x;
     float net = clamp(1.25 - 4.5 * abs(crest - 0.9), 0.0, 1.0) * (0.6 + 0.4 * swell.y);
     vec3 water = mix(_OldColor.rgb, _NewColor.rgb, _ColorFade) * (0.975 + 0.014 * crest);
-    return vec4(mix(water, vec3(1.0), 0.13 * net), 1.0);
+    return BehindScene(Fogged(mix(water, vec3(1.0), 0.13 * net), depth));
 }

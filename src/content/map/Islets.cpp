@@ -59,7 +59,7 @@ Mesh Palm() {
         top += Euler(lean) * kUp * 0.17f;
     }
     const Mesh frond =
-        Sphere(1, 6).Scaled({0.085f, 0.035f, 0.22f}).Moved({0, 0.03f, 0.18f}).Turned({20, 0, 0});
+        Cone(1, 1, 6).Scaled({0.09f, 0.05f, 0.23f}).Moved({0, 0.03f, 0.18f}).Turned({20, 0, 0});
     for (int i = 0; i < 6; ++i) palm += frond.Turned({0, 60 * i, 0}).Moved(top).Painted(i % 2 ? kLeaf : kGo);
     return palm;
 }
@@ -171,7 +171,7 @@ Mesh LilyPads() {
     Mesh flower = Sphere(0.05f, 6).Painted(kGold);
     for (int i = 0; i < 6; ++i)
         flower += Spire(0.06f, 0.18f, 4).Turned({55, 60 * i, 0}).Painted(kRose.Lighter(0.35f));
-    return Group(Sector(0, 0.28f, 0.04f, 20, 340).Painted(kGrass), 0.02f,
+    return Group(Post(0.28f, 0.27f, 0.03f, 12).Painted(kGrass), 0.02f,
                  {{-0.14f, 0.08f, 1.1f}, {0.3f, -0.16f, 0.7f}}) +
            flower.Moved({-0.14f, 0.1f, 0.08f});
 }

@@ -27,15 +27,28 @@ MaterialPtr DeckMaterial(const std::string& name, std::uint32_t shade, std::uint
 }
 
 Mesh DeckModel() {
-    const Mesh inlay = shapes::Torus(0.44f, 0.018f, 24).Scaled({1, 0.3f, 1}).Moved({0, kDeck, 0});
-    return shapes::Cylinder(kRadius, kDeckThickness, 0.06f).Moved({0, kDeck - kDeckThickness / 2, 0}) + inlay;
+    return shapes::Cylinder(kRadius, kDeckThickness, 0.06f, 24).Moved({0, kDeck - kDeckThickness / 2, 0});
+}
+
+/// A quarter of a collar at the waterline; its hidden faces are left out.
+Mesh RingPieceModel() {
+    const Vec2 profile[] = {{0.65f, 0}, {0.63f, 0.11f}, {0.47f, 0.13f}};
+    Mesh collar = shapes::Lathe(profile, 20), quarter{.vertices = collar.vertices};
+    for (std::size_t i = 0; i < collar.indices.size(); i += 3) {
+        const auto corners = std::span(collar.indices).subspan(i, 3);
+        Vec3 sum{0};
+        for (const auto corner : corners) sum += collar.vertices[corner].position;
+        if (sum.x > 0 && sum.z > 0) quarter.indices.insert(quarter.indices.end(), corners.begin(), corners.end());
+    }
+    return quarter;
 }
 
 Mesh PadlockModel() {
     using namespace shapes;
-    const Mesh shackle = Torus(0.1f, 0.032f, 12).Turned({90, 0, 0}).Moved({0, 0.3f, 0});
+    const Vec2 section[] = {{0.1f, -0.035f}, {0.135f, 0}, {0.1f, 0.035f}, {0.065f, 0}, {0.1f, -0.035f}};
+    const Mesh shackle = Lathe(section, 10).Turned({90, 0, 0}).Moved({0, 0.3f, 0});
     const Mesh keyhole =
-        Sphere(0.04f, 6).Moved({0, 0.17f, -0.06f}) + Box({0.035f, 0.1f, 0.04f}).Moved({0, 0.115f, -0.07f});
+        Disc(0.04f, 8).Turned({-90, 0, 0}).Moved({0, 0.17f, -0.08f}) + Quad({0.035f, 0.1f}).Moved({0, 0.115f, -0.08f});
     return Box({0.34f, 0.28f, 0.15f}, 0.04f).Moved({0, 0.14f, 0}).Painted(kSoftInk) +
            shackle.Painted(kSoftInk.Lighter(0.15f)) + keyhole.Painted(kPaper);
 }
@@ -44,8 +57,7 @@ Mesh PadlockModel() {
 Mesh TrailModel() {
     Mesh trail;
     for (const float along : {0.34f, 0.44f, 0.54f, 0.64f, 0.74f})
-        trail += shapes::Sphere(0.055f, 8)
-                     .Scaled({1, 0.6f, 1})
+        trail += Disc(0.06f, 8)
                      .Moved({-2 * chart::kSway * along, 0.02f, chart::kSpacing * along});
     return trail;
 }
@@ -55,11 +67,10 @@ void Deck(Node body, SagaMapLevelObject& platform) {
     platform.unlockedMat = DeckMaterial("Unlocked", 0x0C8590, 0x22C4B4, 0x9BFCE6);
     platform.selectedMat = DeckMaterial("Selected", 0xD97800, 0xFFB716, 0xFFF09A);
     platform.meshRenderer = Solid(body, "Deck", SharedMesh("Deck", DeckModel), platform.lockedMat);
-    Prop(body, "Footing", [] { return shapes::Cylinder(0.47f, 0.42f, 0, 16).Painted(kPaper); });
+    Prop(body, "Footing", [] { const Vec2 profile[] = {{0.52f, 0}, {0.47f, 0.21f}};
+ return shapes::Lathe(profile, 12).Painted(kPaper); });
     for (const Color color : {kPaper, kRose})
-        platform.quarnPlatforms.push_back(Prop(body, "RingPiece", [] {
-                                              return shapes::Sector(0.45f, 0.64f, 0.2f, 4, 86, 0.03f);
-                                          }).Tint(color));
+        platform.quarnPlatforms.push_back(Prop(body, "RingPiece", RingPieceModel).Tint(color));
     platform.padLock = Prop(body, "Padlock", PadlockModel).At(0, kDeck, -0.1f).Turned({22, 0, 0});
     Prop(body, "Trail", TrailModel).Add<MirroredOnLeft>();
     Foam(body, kRadius);

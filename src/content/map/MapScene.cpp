@@ -17,7 +17,8 @@ namespace {
 /// Over the map, and under the navigation bar.
 constexpr int kFadeOrder = 90;
 
-void MapCamera(Node rig) {
+/// Its sky is the sea.
+Node MapCamera(Node rig) {
     const Node eye =
         rig.Child("Camera").Tagged("MainCamera").At(0, 7.1f, -5.5f).Turned({chart::kPitch, 0, 0});
     auto& camera = eye.Add<Camera>();
@@ -28,13 +29,12 @@ void MapCamera(Node rig) {
     camera.fogStart = 10;
     camera.fogEnd = 21.5f;
     eye.Add<FitsTallScreens>();
+    eye.Add<CustomSky>(Material::Create("map/Water")).material->SetFloat("_SeaLevel", chart::kSeaLevel);
+    return eye;
 }
 
-/// It travels with the rig; its pattern stays where it is in the world.
-Node Sea(Node rig) {
-    const Node sea = Solid(rig, "Sea", Share(shapes::Plane({24, 30})), Material::Create("map/Water"))
-                         .At(0, chart::kSeaLevel - 0.02f, 10);
-    Particles(sea, "Glints",
+void Glints(Node rig) {
+    Particles(rig, "Glints",
               {.sprite = Sprite::Named("shapes/sparkle"),
                .rate = 9,
                .loops = true,
@@ -45,8 +45,7 @@ Node Sea(Node rig) {
                .speed = {0},
                .size = {0.1f, 0.2f},
                .sizeOverLife = {{0, 0}, {0.5f, 1}, {1, 0}}})
-        .At(0, 0.1f, -5);
-    return sea;
+        .At(0, chart::kSeaLevel, 5);
 }
 
 /// Outside the part that is hidden, so that Play is heard to its end.
@@ -88,8 +87,8 @@ void BuildMapScene(Node scene) {
     router.sagaMapView = controller.sagaMapView = view;
     controller.bounceShake = {0, -0.008f, 0};
 
-    MapCamera(rig);
-    zoning.waterGround = Sea(rig);
+    zoning.waterGround = MapCamera(rig);
+    Glints(rig);
     view.waterMat = zoning.waterGround->material;
     Path(path, view);
     view.sagaMapPlayerAvatar = MapAvatar(map);

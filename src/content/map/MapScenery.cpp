@@ -68,8 +68,8 @@ Node Islet(Node parent, const Kind& kind) {
 
 Node Foam(Node parent, float radius) {
     const MeshPtr ring = SharedMesh("Foam", [] {
-        const Vec2 profile[] = {{1, 0}, {0, 0}};
-        return shapes::Lathe(profile, 16);
+        const Vec2 profile[] = {{1, 0}, {0.4f, 0}}; // the middle is hidden, and would still cost its pixels
+ return shapes::Lathe(profile, 14);
     });
     const Node foam =
         Solid(parent, "Foam", ring, PlainMaterial("map/Foam")).At(0, 0.01f).Scaled(1.5f * radius);

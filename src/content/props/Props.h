@@ -9,6 +9,12 @@ inline MeshPtr SharedMesh(std::string_view name, std::function<Mesh()> model) {
     return resources::Shared(fmt::format("Props/{}", name), [model] { return Share(model()); });
 }
 
+/// Flat, and facing up.
+inline Mesh Disc(float radius, int segments) {
+    const Vec2 profile[] = {{radius, 0}, {0, 0}};
+    return shapes::Lathe(profile, segments);
+}
+
 /// The one material of a shader, for everything that leaves its properties alone.
 inline MaterialPtr PlainMaterial(const std::string& shader) {
     return resources::Shared("Props/" + shader, [shader] { return Material::Create(shader); });

@@ -2,6 +2,7 @@
 
 #include "engine/render/Painter.h"
 #include "engine/scene/Scenes.h"
+#include "engine/render/CustomSky.h"
 
 namespace engine {
 namespace {
@@ -16,6 +17,21 @@ using Cameras = std::vector<Ref<Camera>>;
 void ClearColor(Color color) {
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+/// Tells a custom sky how its camera sees the world.
+void Aim(Material& sky, const Camera& camera, Vec2 pictureSize) {
+    const Mat4 toWorld = glm::inverse(camera.ViewProjection(pictureSize) * Compose(camera.object.Position()));
+    const auto sight = [&](float x, float y) {
+        const Vec4 onNearPlane = toWorld * Vec4{x, y, -1, 1};
+        return onNearPlane / (onNearPlane.w * camera.nearPlane);
+    };
+    const bool hasFog = std::isfinite(camera.fogEnd) && camera.fogEnd > camera.fogStart;
+    sky.SetVector("_Origin", Vec4(camera.object.Position(), 1))
+        .SetVector("_Corner", sight(-1, -1))
+        .SetVector("_Across", sight(1, -1) - sight(-1, -1))
+        .SetVector("_Upward", sight(-1, 1) - sight(-1, -1))
+        .SetVector("_Fog", hasFog ? Vec4{camera.fogStart, 1 / (camera.fogEnd - camera.fogStart), 0, 0} : Vec4{0});
 }
 
 /// Top row first, and opaque.
@@ -117,7 +133,9 @@ private:
     }
 
     void DrawOverSky(const TexturePtr& scene, Ref<Camera> camera, const Surface& surface) {
-        MaterialPtr& sky = scene ? sceneOverSky_ : emptySky_;
+        CustomSky* custom = scene && camera ? camera->object.TryGet<CustomSky>() : nullptr;
+        if (custom) Aim(*custom->material, *camera, Vec2(surface.size));
+        MaterialPtr& sky = custom ? custom->material : scene ? sceneOverSky_ : emptySky_;
         if (!sky) sky = Material::Create(scene ? "sky/BehindScene" : "sky/Empty");
         sky->SetColor("_Top", camera ? camera->skyTop : kClear)
             .SetColor("_Bottom", camera ? camera->skyBottom : kClear)

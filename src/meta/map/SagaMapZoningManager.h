@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/base/Singleton.h"
+#include "engine/render/CustomSky.h"
 
 namespace quarn {
 
@@ -23,7 +24,7 @@ public:
     std::vector<std::string> zonesNames;
     std::vector<Color> zonesColors;
 
-    Ref<MeshRenderer> waterGround;
+    Ref<CustomSky> waterGround;
     Ref<Text> zoneNameText;
     Ref<Object> zoneRibbon;
     Ref<Image> zoneRibbonImage;
