@@ -108,7 +108,10 @@ const Scene kScenes[] = {
      "set currentLevel 18; until phase MAIN_MENU; profile 1; steer win; until phase GAME; key A",
      Frames},
     {"restart", {}, "set currentLevel 18; until phase MAIN_MENU", Reload<30>},
-    {"the map", {"--config", "config/map-menu.json"}, "set currentMaxLevel 11; set didSagaMapIntro 2; wait 1; profile 1", Frames},
+    {"the map",
+     {"--config", "config/map-menu.json"},
+     "set currentMaxLevel 11; set didSagaMapIntro 2; wait 1; profile 1",
+     Frames},
     {"the driver, not drawing", {}, "", DriverSpeed},
 };
 

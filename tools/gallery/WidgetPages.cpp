@@ -1,5 +1,5 @@
-#include "gallery/Pages.h"
 #include "content/navbar/TabStrip.h"
+#include "gallery/Pages.h"
 
 namespace quarn::gallery {
 namespace {
@@ -123,7 +123,8 @@ void Swiping(Sheet sheet) {
 void Tabs(Sheet sheet) {
     Backdrop(sheet.canvas);
     const auto [view, pages] = Pager(sheet.canvas);
-    const std::vector<StripTab> tabs{{"Gifts", "gift", "Gifts"}, {"Goals", "flag", "Goals"}, {"Cups", "trophy", "Cups"}};
+    const std::vector<StripTab> tabs{
+        {"Gifts", "gift", "Gifts"}, {"Goals", "flag", "Goals"}, {"Cups", "trophy", "Cups"}};
     for (const StripTab& tab : tabs) Icon(pages.Child(tab.name + "Page"), tab.icon, 480);
     TabStrip(sheet.canvas, view, tabs);
 }
@@ -176,8 +177,8 @@ void Effects(Sheet sheet) {
 } // namespace
 
 std::vector<Page> WidgetPages() {
-    return {{"Buttons", Buttons}, {"Controls", Controls}, {"Prize", Prize},    {"List", List},
-            {"Swiping", Swiping}, {"Tabs", Tabs}, {"Icons", Icons},       {"Effects", Effects}};
+    return {{"Buttons", Buttons}, {"Controls", Controls}, {"Prize", Prize}, {"List", List},
+            {"Swiping", Swiping}, {"Tabs", Tabs},         {"Icons", Icons}, {"Effects", Effects}};
 }
 
 } // namespace quarn::gallery

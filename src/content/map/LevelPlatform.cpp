@@ -38,7 +38,8 @@ Mesh RingPieceModel() {
         const auto corners = std::span(collar.indices).subspan(i, 3);
         Vec3 sum{0};
         for (const auto corner : corners) sum += collar.vertices[corner].position;
-        if (sum.x > 0 && sum.z > 0) quarter.indices.insert(quarter.indices.end(), corners.begin(), corners.end());
+        if (sum.x > 0 && sum.z > 0)
+            quarter.indices.insert(quarter.indices.end(), corners.begin(), corners.end());
     }
     return quarter;
 }
@@ -47,8 +48,8 @@ Mesh PadlockModel() {
     using namespace shapes;
     const Vec2 section[] = {{0.1f, -0.035f}, {0.135f, 0}, {0.1f, 0.035f}, {0.065f, 0}, {0.1f, -0.035f}};
     const Mesh shackle = Lathe(section, 10).Turned({90, 0, 0}).Moved({0, 0.3f, 0});
-    const Mesh keyhole =
-        Disc(0.04f, 8).Turned({-90, 0, 0}).Moved({0, 0.17f, -0.08f}) + Quad({0.035f, 0.1f}).Moved({0, 0.115f, -0.08f});
+    const Mesh keyhole = Disc(0.04f, 8).Turned({-90, 0, 0}).Moved({0, 0.17f, -0.08f}) +
+                         Quad({0.035f, 0.1f}).Moved({0, 0.115f, -0.08f});
     return Box({0.34f, 0.28f, 0.15f}, 0.04f).Moved({0, 0.14f, 0}).Painted(kSoftInk) +
            shackle.Painted(kSoftInk.Lighter(0.15f)) + keyhole.Painted(kPaper);
 }
@@ -57,8 +58,7 @@ Mesh PadlockModel() {
 Mesh TrailModel() {
     Mesh trail;
     for (const float along : {0.34f, 0.44f, 0.54f, 0.64f, 0.74f})
-        trail += Disc(0.06f, 8)
-                     .Moved({-2 * chart::kSway * along, 0.02f, chart::kSpacing * along});
+        trail += Disc(0.06f, 8).Moved({-2 * chart::kSway * along, 0.02f, chart::kSpacing * along});
     return trail;
 }
 
@@ -67,8 +67,10 @@ void Deck(Node body, SagaMapLevelObject& platform) {
     platform.unlockedMat = DeckMaterial("Unlocked", 0x0C8590, 0x22C4B4, 0x9BFCE6);
     platform.selectedMat = DeckMaterial("Selected", 0xD97800, 0xFFB716, 0xFFF09A);
     platform.meshRenderer = Solid(body, "Deck", SharedMesh("Deck", DeckModel), platform.lockedMat);
-    Prop(body, "Footing", [] { const Vec2 profile[] = {{0.52f, 0}, {0.47f, 0.21f}};
- return shapes::Lathe(profile, 12).Painted(kPaper); });
+    Prop(body, "Footing", [] {
+        const Vec2 profile[] = {{0.52f, 0}, {0.47f, 0.21f}};
+        return shapes::Lathe(profile, 12).Painted(kPaper);
+    });
     for (const Color color : {kPaper, kRose})
         platform.quarnPlatforms.push_back(Prop(body, "RingPiece", RingPieceModel).Tint(color));
     platform.padLock = Prop(body, "Padlock", PadlockModel).At(0, kDeck, -0.1f).Turned({22, 0, 0});

@@ -69,7 +69,7 @@ Node Islet(Node parent, const Kind& kind) {
 Node Foam(Node parent, float radius) {
     const MeshPtr ring = SharedMesh("Foam", [] {
         const Vec2 profile[] = {{1, 0}, {0.4f, 0}}; // the middle is hidden, and would still cost its pixels
- return shapes::Lathe(profile, 14);
+        return shapes::Lathe(profile, 14);
     });
     const Node foam =
         Solid(parent, "Foam", ring, PlainMaterial("map/Foam")).At(0, 0.01f).Scaled(1.5f * radius);
@@ -99,8 +99,13 @@ void Zones(Node parent, SagaMapZoningManager& zoning) {
     zoning.zonesParent = zones;
     for (float z = 0; const auto& [nameKey, water, kind] : kZones) {
         const Node zone = zones.Child(nameKey).At(0, 0, z);
-        for (const Vec3 spot : kZoneSpots)
-            Islet(zone, kind).At(spot.x, chart::kSeaLevel, spot.y).Turned({0, 50 * spot.y, 0}).Scaled(spot.z);
+        // Nothing follows the last zone, so its scenery runs on for as long as it can be in view.
+        const int stretches = nameKey == std::end(kZones)[-1].nameKey ? 3 : 1;
+        for (int stretch = 0; stretch < stretches; ++stretch)
+            for (const Vec3 spot : kZoneSpots)
+                Islet(zone, kind)
+                    .At(spot.x, chart::kSeaLevel, spot.y + zoning.zoneLength * float(stretch))
+                    .Scaled(spot.z);
         zoning.zonesRuntimeGameObjects.push_back(zone);
         zoning.zonesNames.push_back(Localized(nameKey));
         zoning.zonesColors.push_back(water);

@@ -24,7 +24,8 @@ Ref<NavigationButton> Tab(Node row, const StripTab& shown) {
 } // namespace
 
 Node TabStrip(Node parent, Ref<PagedScrollView> pages, const std::vector<StripTab>& tabs) {
-    const Node strip = Plate(parent, palette::kInk).Named("TabStrip").Height(kHeight).FillWidth(24).Bottom(24);
+    const Node strip =
+        Plate(parent, palette::kInk).Named("TabStrip").Height(kHeight).FillWidth(24).Bottom(24);
     auto& handler = strip.Add<NavigationButtonsHandler>();
     handler.PageRect = pages;
     handler.SelectedLight = Plate(strip, palette::kDusk).Named("Light").Size(280, kHeight);

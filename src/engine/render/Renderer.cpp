@@ -1,8 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/CustomSky.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Scenes.h"
-#include "engine/render/CustomSky.h"
 
 namespace engine {
 namespace {
@@ -31,7 +31,8 @@ void Aim(Material& sky, const Camera& camera, Vec2 pictureSize) {
         .SetVector("_Corner", sight(-1, -1))
         .SetVector("_Across", sight(1, -1) - sight(-1, -1))
         .SetVector("_Upward", sight(-1, 1) - sight(-1, -1))
-        .SetVector("_Fog", hasFog ? Vec4{camera.fogStart, 1 / (camera.fogEnd - camera.fogStart), 0, 0} : Vec4{0});
+        .SetVector("_Fog",
+                   hasFog ? Vec4{camera.fogStart, 1 / (camera.fogEnd - camera.fogStart), 0, 0} : Vec4{0});
 }
 
 /// Top row first, and opaque.

@@ -113,6 +113,7 @@ void SagaMapCameraController::CustomMoveReverseStart() {
 void SagaMapCameraController::DoBounceScreenShake() {
     const bool isMoving = autoMove || std::abs(_velocity) > kRestingSpeed || currentLimitTween.IsPlaying();
     if (isMoving || SagaMapTouchManager::Instance()->touchDown) return;
+    _velocity = 0; // creeping on would add the shake to the place that the rig returns to
     shake_ = tween::PunchPosition(object, bounceShake, 0.2f, {.vibrato = 1});
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/base/Singleton.h"
 #include "engine/render/CustomSky.h"
+#include "framework/base/Singleton.h"
 
 namespace quarn {
 

@@ -71,7 +71,9 @@ TEST_F(SagaMapTest, TheCameraArrivesFromWhereverItWasLeft) {
     for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE(round);
         // Drags that start on a platform must not select it either.
-        Do(fmt::format("drag 270 500 270 {} 0.3; wait {}", dice.Range(0, 2) ? dice.Range(60, 460) : dice.Range(540, 940), dice.Range(0.6f, 1.5f)));
+        Do(fmt::format("drag 270 500 270 {} 0.3; wait {}",
+                       dice.Range(0, 2) ? dice.Range(60, 460) : dice.Range(540, 940),
+                       dice.Range(0.6f, 1.5f)));
         ASSERT_EQ(SceneLoader::Instance()->currentSelectedLevel, 20);
         Map().UpdateCurrentMax(false);
         Do("wait 3");
@@ -104,7 +106,8 @@ TEST_F(SagaMapTest, ACancelledTouchStopsTheScrolling) {
 }
 
 TEST_F(SagaMapTest, ChestsStandOnEveryFifthLevelAndOpenUnderTheBall) {
-    const std::pair<const char*, int> cases[] = {{"", 10}, {R"(, "WyxChestRoadImprovementsConfig": {"Enabled": true})", 9}};
+    const std::pair<const char*, int> cases[] = {
+        {"", 10}, {R"(, "WyxChestRoadImprovementsConfig": {"Enabled": true})", 9}};
     for (const auto& [records, chestLevel] : cases) {
         OpenMap(chestLevel, records);
         Do(fmt::format("wait 4; expect pref currentMaxOpennedChest {}", chestLevel));

@@ -1,9 +1,9 @@
 #include "support/GameTest.h"
 
-#include "ui/screens/navbar/NavBarLayout.h"
-#include "ui/screens/navbar/NavBarManager.h"
 #include "content/navbar/TabStrip.h"
 #include "content/style/Style.h"
+#include "ui/screens/navbar/NavBarLayout.h"
+#include "ui/screens/navbar/NavBarManager.h"
 #include "ui/screens/navbar/NavigationButtons.h"
 
 namespace {
@@ -26,10 +26,12 @@ TEST_F(NavBarTest, OnlyOneSwitchRunsAtATimeAndTheSelectedTabDoesNothing) {
     Do("until button MapTab 1; tap PlayTab");
     EXPECT_THAT(Journal("NavBar"), testing::IsEmpty());
 
-    Do("tap MapTab; expect no button PlayTab; until button PLAY 1; tap PlayTab; expect no button MapTab; wait 1.5");
+    Do("tap MapTab; expect no button PlayTab; until button PLAY 1; tap PlayTab; expect no button MapTab; "
+       "wait 1.5");
     EXPECT_THAT(scenes::Loaded(), testing::ElementsAre("SagaMap", "NavBar", "Gameplay"));
     std::vector<std::string> presses;
-    for (const Data& event : Journal("NavBar")) presses.push_back(event["NavBarButtonType"].As<std::string>());
+    for (const Data& event : Journal("NavBar"))
+        presses.push_back(event["NavBarButtonType"].As<std::string>());
     EXPECT_THAT(presses, testing::ElementsAre("MapSagaMapClosed", "PlaySagaMapOpened"));
 }
 
