@@ -20,6 +20,11 @@ protected:
     /// Puts these rings, and a plain finish, in place of the level, and the ball above them after a bounce.
     void Stack(int levelIndex, const std::vector<Template>& stack) {
         EnterLevel(levelIndex);
+        Restack(stack);
+    }
+
+    /// The same in a level that is already showing.
+    static void Restack(const std::vector<Template>& stack) {
         for (const Ref<Object> child : Tower().object.Children())
             if (child != Tower().mainBranch) child->DestroyImmediately();
 

@@ -22,6 +22,7 @@ std::vector<Page> KitControlPages();
 std::vector<Page> KitMotionPages();
 std::vector<Page> TextPages();
 std::vector<Page> WorldPages();
+std::vector<Page> GiftPages();
 
 std::vector<Page> AllPages();
 /// Registers every page as a scene.

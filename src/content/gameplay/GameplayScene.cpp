@@ -17,6 +17,8 @@
 #include "gameplay/camera/MainCamera.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/tower/Base.h"
+#include "content/letters/Letters.h"
+#include "content/chestroom/ChestRoom.h"
 
 namespace quarn {
 namespace {
@@ -85,6 +87,8 @@ void BuildGameplayScene(Node scene) {
     AddSchemes(stage);
     AddScreens(stage);
     Banner(scene);
+    AddLetters(stage);
+    AddChestRoom(stage);
     AddFlow(scene);
 }
 

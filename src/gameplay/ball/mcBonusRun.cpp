@@ -5,6 +5,7 @@
 #include "gameplay/bonus/BonusEndPlatformView.h"
 #include "gameplay/tower/Base.h"
 #include "ui/screens/UI.h"
+#include "rewards/chestroom/Keys.h"
 
 namespace quarn {
 namespace {
@@ -44,7 +45,7 @@ void mc::StopBonusEnd(BonusEndPlatformView& platform) {
     tween::Sequence(this)
         .AppendInterval(kPauseSeconds)
         .Append(tween::Value(this, *score, multiplied, kCountSeconds, count))
-        .OnComplete(this, [this] { Win(false, false); });
+        .OnComplete(this, [this] { ThroughChestRoom({this, &mc::CloseChestRoom}); });
 }
 
 void mc::Celebrate() {

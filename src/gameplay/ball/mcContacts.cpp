@@ -2,6 +2,7 @@
 
 #include "framework/services/HapticController.h"
 #include "gameplay/bonus/BonusEndPlatformView.h"
+#include "rewards/chestroom/Keys.h"
 
 namespace quarn {
 namespace {
@@ -100,7 +101,7 @@ bool mc::TouchFinish(Object& part) {
         StopBonusEnd(*part.GetInParent<BonusEndPlatformView>());
         return true;
     }
-    Win(false, false);
+    ThroughChestRoom({this, &mc::CloseChestRoom});
     return false;
 }
 
@@ -165,6 +166,10 @@ void mc::OnTriggerEnter(Collider& trigger) {
         TakeBoost(pickup);
     } else if (pickup.tag == "Coin") {
         TakeCoin(pickup);
+    } else if (pickup.tag == "key") {
+        pickup.GetInParent<KeyView>()->Pick();
+    } else if (pickup.tag == "ChestRoomKey" || pickup.tag == "LetterPickUp") {
+        pickup.GetInParent<Collectable>()->Pick();
     }
 }
 

@@ -11,6 +11,8 @@
 #include "gameplay/tower/Base.h"
 #include "ui/screens/ReviveView.h"
 #include "ui/screens/navbar/NavBarManager.h"
+#include "rewards/chestroom/ChestRoomAdapter.h"
+#include "rewards/chestroom/Keys.h"
 
 namespace quarn {
 namespace {
@@ -21,6 +23,14 @@ void BookExoticWin(PrefKey mode, PrefKey didFirst, PrefKey was, PrefKey tries) {
     was.Set(1);
     mode.Set(0);
     tries.Set(0);
+}
+
+void RemoveKeyLeftInTower() {
+    if (!ChestRoomAdapter::IsInAB()) return;
+    const auto key = scenes::Find<ChestRoomKey>();
+    if (!key) return log::Info("[GameManager] No key found => the tower holds none");
+    key->object.Destroy();
+    ChestRoomABManager::instance->ribbon->SetActive(false);
 }
 
 void TrackGameStarted() {
@@ -76,7 +86,7 @@ void GameManager::StartPlay() {
 }
 
 void GameManager::RestartGame() {
-    ManualRestartGame();
+    if (exit_ == Exit::None) ThroughChestRoom({this, &GameManager::ManualRestartGame});
 }
 
 void GameManager::ManualRestartGame() {
@@ -115,11 +125,13 @@ void GameManager::LevelWon() {
         Keys::MISSION_WAS.Set(1);
         Keys::MISSION.Delete();
     }
+    RemoveKeyLeftInTower();
 }
 
 void GameManager::LevelFailed() {
     onLevelFail.Raise();
     if (!playClicked) OnPlayClicked();
+    RemoveKeyLeftInTower();
 }
 
 } // namespace quarn

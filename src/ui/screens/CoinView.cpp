@@ -24,7 +24,7 @@ void CoinView::UpdateCurrency() {
 }
 
 void CoinView::SetCurrency(int value, bool scaleFeedback) {
-    m_CurrencyTxtNew->text = DisplayNumber(value);
+    m_CurrencyTxtNew->text = NumberText(value);
     m_Group->alpha = 1;
     if (!scaleFeedback) return;
     tween::Complete(object);

@@ -9,7 +9,7 @@ namespace quarn {
 void MainMenuView::Show(int level) {
     View::Show();
     if (m_LevelText) m_LevelText->text = fmt::format("LEVEL {}", level);
-    if (m_BestScoreTxt) m_BestScoreTxt->text = "BEST : " + DisplayNumber(Keys::QUARN_BEST_SCORE.Get());
+    if (m_BestScoreTxt) m_BestScoreTxt->text = "BEST : " + NumberText(Keys::QUARN_BEST_SCORE.Get());
     Tarnmoss().ShowCrossPromo();
 }
 

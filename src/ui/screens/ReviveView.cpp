@@ -7,6 +7,7 @@
 #include "framework/services/Tracking.h"
 #include "gameplay/ball/mc.h"
 #include "gameplay/tower/Base.h"
+#include "rewards/chestroom/Keys.h"
 
 namespace quarn {
 namespace {
@@ -143,7 +144,7 @@ void ReviveView::OnRestartButtonClicked() {
     GiveUpExoticLevel();
     ReselectMission();
     Hide();
-    OnRestart.Raise();
+    ThroughChestRoom({this, [this] { OnRestart.Raise(); }});
 }
 
 void ReviveView::ReportLoss() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "framework/config/RemoteConfigsLoader.h"
-#include "framework/helpers/Strings.h"
+#include "framework/helpers/NumberText.h"
 
 namespace quarn {
 
@@ -10,10 +9,5 @@ inline void SetActiveIfAny(ObjectOf part, bool active) {
     if (part.Get()) part->SetActive(active);
 }
 
-/// A score or a balance, shortened while the leagues ask for that.
-inline std::string DisplayNumber(int number) {
-    return AbbrevationUtility::AbbreviateNumber(number, Remote::WyxLeagueConfig->Enabled &&
-                                                            Remote::WyxLeagueConfig->AbbreviateNumbers);
-}
 
 } // namespace quarn

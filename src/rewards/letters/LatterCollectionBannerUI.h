@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/services/CurrencyManager.h"
+#include "ui/screens/WinCoinView.h"
+
+namespace quarn {
+
+/// Slides down with the word when a letter is taken, and pays for a word that is complete.
+class LatterCollectionBannerUI final : public SingletonMB<LatterCollectionBannerUI> {
+public:
+    /// The letters collected, over the whole word.
+    Ref<Text> word, wordBg;
+    /// The seconds and the length of the slide, and the seconds until it slides back.
+    float movementSpeed = 0.5f, distance = 250, duration = 3;
+
+    /// A coin is paid for each one that flies; without an animator none is.
+    RewardAnimationData m_RewardAnimationData;
+    Ref<GenericRewardAnimator> m_GenericRewardAnimator;
+    Ref<CanvasGroup> currency;
+    Ref<Object> closedChest, openChest;
+    Ref<Image> backgroundComplete;
+
+    /// `progress` counts the letter just taken.
+    void ShowNotificationBanner(const std::string& wholeWord, int progress);
+
+private:
+    void OnCreate() override;
+    Routine Spell(std::string collected, bool isComplete, CoinPayout coins);
+    Routine Pay(CoinPayout coins);
+    void Slide(float by);
+    void ShowChest(bool open, float fadeSeconds);
+};
+
+} // namespace quarn
