@@ -8,6 +8,13 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// What the graphics driver keeps in its globals would be reported as leaked once it is unloaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 
