@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr const char* kRoomOn = R"({"WyxRemoteConfig": {"ChestRoom": true}, "WyxRaceModeRemoteConfig": {"RaceMode": false}})";
+constexpr const char* kRoomOn =
+    R"({"WyxRemoteConfig": {"ChestRoom": true}, "WyxRaceModeRemoteConfig": {"RaceMode": false}})";
 
 class CollectablesTest : public TowerTest {
 protected:
@@ -17,14 +18,16 @@ protected:
         Configure(kRoomOn);
         Do("set Zorvik_Total_Collected_Key 4; set Zorvik_Last_Collected_Key_Level 11");
         StackPlain(11, {kDanger});
-        Do("until button Restart 5; tap Restart; wait 0.6; expect event CROpen; expect pref Zorvik_Total_Collected_Key 0");
+        Do("until button Restart 5; tap Restart; wait 0.6; expect event CROpen; expect pref "
+           "Zorvik_Total_Collected_Key 0");
     }
 
     void OpenThreeChests() { Do("tap Chest; tap Chest; tap Chest"); }
 
     int CoinsRevealed() const {
         int sum = 0;
-        for (const Data& chest : Journal("CRChestOpen")) sum += std::stoi(chest["CRChestCoins"].As<std::string>());
+        for (const Data& chest : Journal("CRChestOpen"))
+            sum += std::stoi(chest["CRChestCoins"].As<std::string>());
         return sum;
     }
 };
@@ -33,7 +36,8 @@ TEST_F(CollectablesTest, AWordIsSpelledOverSeveralLevelsAndPays) {
     Do("play 3; expect pref Zorvik_Total_Collected_Letters 3; tap Play; steer win");
     driver->RunUntil([] { return prefs::GetInt("Zorvik_Word_ID") == 1; }, 30);
     const int before = CurrencyManager::GetCurrency();
-    Do("steer off; wait 1.5; expect text DROP; expect event LetterCReward; expect pref Zorvik_Total_Collected_Letters 0");
+    Do("steer off; wait 1.5; expect text DROP; expect event LetterCReward; expect pref "
+       "Zorvik_Total_Collected_Letters 0");
     EXPECT_THAT(CurrencyManager::GetCurrency() - before, testing::AllOf(testing::Gt(0), testing::Lt(20)));
     Do("relaunch");
     EXPECT_EQ(CurrencyManager::GetCurrency() - before, 20);
@@ -42,7 +46,8 @@ TEST_F(CollectablesTest, AWordIsSpelledOverSeveralLevelsAndPays) {
 TEST_F(CollectablesTest, MissedPickupsComeBackLowerDownUntilTheTowerEnds) {
     for (const int rings : {1, 3, 30}) {
         Configure(kRoomOn);
-        Do("set Zorvik_Total_Collected_Letters 99; set currentLevel 1; set currentMaxLevel 1; until phase MAIN_MENU");
+        Do("set Zorvik_Total_Collected_Letters 99; set currentLevel 1; set currentMaxLevel 1; until phase "
+           "MAIN_MENU");
         Restack(std::vector(rings, rings::Plain("Open", PlatformType::Easy, kOpen)));
         Ball().body->SetKinematic(true);
         Do("wait 0.6; expect pref Zorvik_Total_Collected_Letters 0");
@@ -55,11 +60,13 @@ TEST_F(CollectablesTest, MissedPickupsComeBackLowerDownUntilTheTowerEnds) {
                     EXPECT_LT(pickup->object.Position().y, Ball().object.Position().y);
                 }
         };
-        EXPECT_TRUE(driver->RunUntil([&] {
-            look(letters, scenes::FindAll<LetterPickUp>());
-            look(keys, scenes::FindAll<ChestRoomKey>());
-            return Ball().isLevelFinished;
-        }, 20));
+        EXPECT_TRUE(driver->RunUntil(
+            [&] {
+                look(letters, scenes::FindAll<LetterPickUp>());
+                look(keys, scenes::FindAll<ChestRoomKey>());
+                return Ball().isLevelFinished;
+            },
+            20));
         EXPECT_EQ(std::min<int>(letters.size(), 3), rings == 30 ? 3 : rings == 3);
         EXPECT_EQ(std::min<int>(keys.size(), 3), rings == 30 ? 3 : rings == 3);
     }
@@ -67,9 +74,11 @@ TEST_F(CollectablesTest, MissedPickupsComeBackLowerDownUntilTheTowerEnds) {
 
 TEST_F(CollectablesTest, ThreeKeysOpenTheRoomBeforeTheWinAndNoThanksGoesOn) {
     Configure(kRoomOn);
-    Do("play 3; expect pref Zorvik_Total_Collected_Key 2; tap Play; steer win; until event CROpen; wait 1; expect phase BONUSEND");
+    Do("play 3; expect pref Zorvik_Total_Collected_Key 2; tap Play; steer win; until event CROpen; wait 1; "
+       "expect phase BONUSEND");
     OpenThreeChests();
-    Do("wait 1; tap Chest; expect button MoreKeys; expect no button NoThanks; until button NoThanks 3; tap NoThanks; expect phase SUCCESS");
+    Do("wait 1; tap Chest; expect button MoreKeys; expect no button NoThanks; until button NoThanks 3; tap "
+       "NoThanks; expect phase SUCCESS");
     EXPECT_EQ(Journal("CRChestOpen").size(), 3u);
     Do("expect pref currentMaxLevel 4");
 }

@@ -16,7 +16,8 @@ protected:
 
 TEST_F(GiftsTest, KeysOpenTilesAndOneVideoAddsThree) {
     Open("Key chests");
-    Do("tap Tile0; tap Tile1; expect no button Tile2; tap MoreKeys; wait 3.5; tap Tile2; tap Tile3; tap Tile4");
+    Do("tap Tile0; tap Tile1; expect no button Tile2; tap MoreKeys; wait 3.5; tap Tile2; tap Tile3; tap "
+       "Tile4");
     Do("expect no button MoreKeys; tap Close; until text \"Won 5 chests\" 2");
 }
 
@@ -31,10 +32,12 @@ TEST_F(GiftsTest, ATapWithNoChestLeftSpendsNoKey) {
 
 TEST_F(GiftsTest, TheDailyCycleMovesOnWrapsAndOffersAVideoOnlyForAmounts) {
     Open("Daily reward");
-    Do("expect text \"COLLECT X3\"; tap CollectVideo; until text \"Day 1, tripled\" 4; tap Again; wait 0.5; tap Collect; tap Again; wait 0.5");
+    Do("expect text \"COLLECT X3\"; tap CollectVideo; until text \"Day 1, tripled\" 4; tap Again; wait 0.5; "
+       "tap Collect; tap Again; wait 0.5");
     Do("expect no button CollectVideo; set zorvik:dailyReward:index 7");
     EXPECT_EQ(daily::DailyRewardManager::NextRewardIndex(), 0);
-    EXPECT_EQ(daily::DailyRewardManager::LastRewardDate(), std::chrono::floor<std::chrono::seconds>(*daily::DailyRewardManager::LastLaunchDate));
+    EXPECT_EQ(daily::DailyRewardManager::LastRewardDate(),
+              std::chrono::floor<std::chrono::seconds>(*daily::DailyRewardManager::LastLaunchDate));
 }
 
 } // namespace

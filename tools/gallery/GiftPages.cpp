@@ -30,22 +30,35 @@ void Finish(Ref<Text> outcome, std::string words) {
 void KeyChests(Sheet sheet) {
     using namespace Zorvik::Chest;
     const auto currency = [](bool consumable, const char* onTile, const char* onCounter) {
-        return std::make_shared<const ChestCurrency>(consumable, Sprite::Named(onTile), Sprite::Named(onCounter));
+        return std::make_shared<const ChestCurrency>(consumable, Sprite::Named(onTile),
+                                                     Sprite::Named(onCounter));
     };
-    const CurrencyPtr coins = currency(true, "icons/coins", "icons/coin"), gems = currency(true, "icons/gem", "icons/gem"), crown = currency(false, "icons/crown", "icons/crown");
+    const CurrencyPtr coins = currency(true, "icons/coins", "icons/coin"),
+                      gems = currency(true, "icons/gem", "icons/gem"),
+                      crown = currency(false, "icons/crown", "icons/crown");
 
     const Ref<ChestPanelView> panel = KeyChestPanel(sheet.canvas);
     const Ref<Text> outcome = Host(sheet.canvas, [=] {
         panel->object.SetActive(true);
-        panel->Init(2, {coins, gems, crown}, {{coins, 20, "few", 4}, {coins, 50, "some", 3}, {coins, 120, "many", 2}, {gems, 3, "gems", 3}, {gems, 10, "more gems", 1}, {crown, 1, "crown", 0.5f}}, crown);
+        panel->Init(2, {coins, gems, crown},
+                    {{coins, 20, "few", 4},
+                     {coins, 50, "some", 3},
+                     {coins, 120, "many", 2},
+                     {gems, 3, "gems", 3},
+                     {gems, 10, "more gems", 1},
+                     {crown, 1, "crown", 0.5f}},
+                    crown);
     });
-    panel->OnComplete.Add(outcome, [=](const auto& won) { Finish(outcome, fmt::format("Won {} chests", won.size())); });
+    panel->OnComplete.Add(
+        outcome, [=](const auto& won) { Finish(outcome, fmt::format("Won {} chests", won.size())); });
 }
 
 void DailyRewards(Sheet sheet) {
     using namespace daily;
     const RewardCurrency coin{true, Sprite::Named("icons/coin")}, gem{true, Sprite::Named("icons/gem")};
-    const std::vector<daily::Reward> week{{coin, 25}, {coin, 50}, {{false, Sprite::Named("icons/shield")}}, {coin, 100}, {gem, 5}, {coin, 200}, {gem, 15}, {{false, Sprite::Named("icons/crown")}}};
+    const std::vector<daily::Reward> week{
+        {coin, 25},  {coin, 50}, {{false, Sprite::Named("icons/shield")}}, {coin, 100}, {gem, 5},
+        {coin, 200}, {gem, 15},  {{false, Sprite::Named("icons/crown")}}};
     DailyRewardManager::TotalDays = int(week.size());
     DailyRewardManager::SetLaunchDate(time::LocalNow());
 
@@ -53,12 +66,15 @@ void DailyRewards(Sheet sheet) {
     const Ref<Text> outcome = Host(sheet.canvas, [=] { popup->Init(week, 3); });
     popup->OnCollect.Add(outcome, [=](const auto&, bool tripled) {
         DailyRewardManager::RewardDay();
-        Finish(outcome, fmt::format("Day {}{}", DailyRewardManager::LastRewardIndex() + 1, tripled ? ", tripled" : ""));
+        Finish(outcome, fmt::format("Day {}{}", DailyRewardManager::LastRewardIndex() + 1,
+                                    tripled ? ", tripled" : ""));
     });
 }
 
 } // namespace
 
-std::vector<Page> GiftPages() { return {{"Key chests", KeyChests}, {"Daily reward", DailyRewards}}; }
+std::vector<Page> GiftPages() {
+    return {{"Key chests", KeyChests}, {"Daily reward", DailyRewards}};
+}
 
 } // namespace quarn::gallery

@@ -14,18 +14,22 @@ using namespace palette;
 Mesh KeyMesh() {
     const Mesh bow = shapes::Torus(0.85f, 0.36f, 24).Turned({90, 0, 0}).Moved({0, 1.3f, 0});
     const Mesh tooth = shapes::Box({0.9f, 0.42f, 0.5f}, 0.1f);
-    const Mesh key = bow + shapes::Cylinder(0.3f, 2.8f, 0.1f, 12).Moved({0, -0.85f, 0}) + tooth.Moved({0.55f, -1.15f, 0}) + tooth.Moved({0.55f, -1.9f, 0});
+    const Mesh key = bow + shapes::Cylinder(0.3f, 2.8f, 0.1f, 12).Moved({0, -0.85f, 0}) +
+                     tooth.Moved({0.55f, -1.15f, 0}) + tooth.Moved({0.55f, -1.9f, 0});
     return key.Turned({0, 0, 35}).Painted(kCoin);
 }
 
 void Key(Node root) {
-    pickups::Collectible(root.Add<ChestRoomKey>(), PickupType::ChestRoomKey, "ChestRoomKey", SharedMesh("Key", KeyMesh), kCoin);
+    pickups::Collectible(root.Add<ChestRoomKey>(), PickupType::ChestRoomKey, "ChestRoomKey",
+                         SharedMesh("Key", KeyMesh), kCoin);
 }
 
 /// Beside the level's progress, while a key waits in the tower.
 void KeyRibbon(Node topBar, ChestRoomABManager& spawner) {
     const Node ribbon = Circle(topBar, 116, kInk.WithAlpha(0.55f)).Named("KeyRibbon").At(440, 0).Inactive();
-    Looping(Icon(ribbon, "key", 84), 1.6f, [](Object& key, float t) { key.SetLocalEuler({0, 0, 10 * std::sin(2 * kPi * t)}); });
+    Looping(Icon(ribbon, "key", 84), 1.6f, [](Object& key, float t) {
+        key.SetLocalEuler({0, 0, 10 * std::sin(2 * kPi * t)});
+    });
     spawner.ribbon = ribbon;
     spawner.checkMark = Icon(ribbon, "done", 64).At(34, -34).Inactive();
 }

@@ -24,27 +24,37 @@ void Pose(Object& chest, Vec2 scale, float tilt, const char* sprite = "icons/che
     chest.Get<Image>()->sprite = Sprite::Named(sprite);
 }
 
-void Appear(Object& chest, float t) { Pose(chest, Vec2{Evaluate(Ease::OutBack, t)}, 0); }
-void Giggle(Object& chest, float t) { Pose(chest, Vec2{1 + 0.06f * std::sin(t * kPi)}, 9 * (1 - t) * std::sin(t * 6 * kPi)); }
+void Appear(Object& chest, float t) {
+    Pose(chest, Vec2{Evaluate(Ease::OutBack, t)}, 0);
+}
+void Giggle(Object& chest, float t) {
+    Pose(chest, Vec2{1 + 0.06f * std::sin(t * kPi)}, 9 * (1 - t) * std::sin(t * 6 * kPi));
+}
 
 /// Crouches and rattles, then springs open.
 void Burst(Object& chest, float t) {
     static const AnimationCurve kHeight{{0, 1}, {0.5f, 0.72f}, {0.68f, 1.3f}, {1, 1}};
     const float height = kHeight.Evaluate(t);
     const bool isOpen = t > 0.55f;
-    Pose(chest, {1 / std::sqrt(height), height}, isOpen ? 0 : 7 * std::sin(t * 50), isOpen ? "icons/chest_open" : "icons/chest");
+    Pose(chest, {1 / std::sqrt(height), height}, isOpen ? 0 : 7 * std::sin(t * 50),
+         isOpen ? "icons/chest_open" : "icons/chest");
 }
 
 Template RevealCard(bool showsAmount) {
     return {"Reveal", [=](Node root) {
-        const Node card = Plate(root.Fill(), kGold.Lighter(0.45f)).Fill().Scaled(0);
-        auto& hidder = root.Add<room::ChestHidder>();
-        hidder.image = showsAmount ? Picture(card).Size(140).At(0, 40) : Picture(card).Size(200);
-        if (showsAmount) hidder.text = Label(card, "", 76).Bottom(6);
+                const Node card = Plate(root.Fill(), kGold.Lighter(0.45f)).Fill().Scaled(0);
+                auto& hidder = root.Add<room::ChestHidder>();
+                hidder.image = showsAmount ? Picture(card).Size(140).At(0, 40) : Picture(card).Size(200);
+                if (showsAmount) hidder.text = Label(card, "", 76).Bottom(6);
 
-        const auto flip = [](Object& self, float t) { self.SetLocalScale({Evaluate(Ease::OutBack, t), 1, 1}); };
-        hidder.animator = card.Add<Animator>().AddState({.name = "Hidden"}).AddState({.name = "Open", .seconds = 0.3f, .pose = flip}).AddTrigger("Open", "Open");
-    }};
+                const auto flip = [](Object& self, float t) {
+                    self.SetLocalScale({Evaluate(Ease::OutBack, t), 1, 1});
+                };
+                hidder.animator = card.Add<Animator>()
+                                      .AddState({.name = "Hidden"})
+                                      .AddState({.name = "Open", .seconds = 0.3f, .pose = flip})
+                                      .AddTrigger("Open", "Open");
+            }};
 }
 
 void ChestCell(Node root) {
@@ -60,14 +70,18 @@ void ChestCell(Node root) {
     trigger.chest = chest;
     chest.chestVisual = model.Add<room::ChestVisual>();
     constexpr float kOpenSeconds = 0.6f;
-    chest.chestVisual->animator = model.Add<Animator>()
-        .AddState({.name = "Idle"})
-        .AddState({.name = "Show", .seconds = 0.45f, .pose = Appear, .next = "Idle"})
-        .AddState({.name = "Giggle", .seconds = 0.6f, .pose = Giggle, .next = "Idle"})
-        .AddState({.name = "Open", .seconds = kOpenSeconds, .pose = Burst, .cues = {{kOpenSeconds, {trigger, &room::ChestAnimationTrigger::ChestOpened}}}})
-        .AddTrigger("Show", "Show")
-        .AddTrigger("Open", "Open")
-        .AddTrigger("Giggle", "Giggle", "Idle");
+    chest.chestVisual->animator =
+        model.Add<Animator>()
+            .AddState({.name = "Idle"})
+            .AddState({.name = "Show", .seconds = 0.45f, .pose = Appear, .next = "Idle"})
+            .AddState({.name = "Giggle", .seconds = 0.6f, .pose = Giggle, .next = "Idle"})
+            .AddState({.name = "Open",
+                       .seconds = kOpenSeconds,
+                       .pose = Burst,
+                       .cues = {{kOpenSeconds, {trigger, &room::ChestAnimationTrigger::ChestOpened}}}})
+            .AddTrigger("Show", "Show")
+            .AddTrigger("Open", "Open")
+            .AddTrigger("Giggle", "Giggle", "Idle");
 }
 
 void RoomKey(Node root) {
@@ -78,9 +92,9 @@ void RoomKey(Node root) {
     key.image = Icon(root, "key", 130).Scaled(0);
     key.keyEnable = key.image->sprite;
     key.playTween = {key, [icon = key.image](bool given) {
-        tween::Kill(icon->object);
-        tween::Scale(icon, given ? 1 : 0, 0.3f).Eased(given ? Ease::OutBack : Ease::InBack);
-    }};
+                         tween::Kill(icon->object);
+                         tween::Scale(icon, given ? 1 : 0, 0.3f).Eased(given ? Ease::OutBack : Ease::InBack);
+                     }};
 }
 
 Node BestPrize(Node screen) {
@@ -126,19 +140,27 @@ void Room(Node root) {
     const Node screen = FullScreen(CanvasLayer(root, "Canvas", kRoomOrder), "Room");
     auto& adapter = root.Add<ChestRoomAdapter>();
     adapter.canvasGroup = screen;
-    for (const int coins : kOrdinaryCoins) adapter.defaultRewards.push_back({Sprite::Named("icons/coin"), coins});
+    for (const int coins : kOrdinaryCoins)
+        adapter.defaultRewards.push_back({Sprite::Named("icons/coin"), coins});
     adapter.defaultBestReward = {Sprite::Named("icons/coins"), kBestCoins};
 
     Backdrop(screen);
     Ribbon(screen, Tr("CHEST_ROOM_TITLE"), kOrange).Width(820).At(0, 720);
     adapter.chestRoomView = RoomView(screen);
-    adapter.rvButton = VideoButton(screen, "MoreKeys", Tr("CHEST_ROOM_MORE_KEYS")).Size(680, 170).At(0, -655).OnClick({adapter, &ChestRoomAdapter::OnRVClicked});
-    adapter.noThanksButton = TextButton(screen, "NoThanks", Tr("CHEST_ROOM_NO_THANKS")).At(0, -830).OnClick({adapter, &ChestRoomAdapter::OnNoThanksClicked});
+    adapter.rvButton = VideoButton(screen, "MoreKeys", Tr("CHEST_ROOM_MORE_KEYS"))
+                           .Size(680, 170)
+                           .At(0, -655)
+                           .OnClick({adapter, &ChestRoomAdapter::OnRVClicked});
+    adapter.noThanksButton = TextButton(screen, "NoThanks", Tr("CHEST_ROOM_NO_THANKS"))
+                                 .At(0, -830)
+                                 .OnClick({adapter, &ChestRoomAdapter::OnNoThanksClicked});
     CoinEffect(screen);
 }
 
 } // namespace
 
-Template ChestRoomPanel() { return {"ChestRoom", Room}; }
+Template ChestRoomPanel() {
+    return {"ChestRoom", Room};
+}
 
 } // namespace quarn

@@ -1,5 +1,6 @@
 #include "content/gameplay/GameplayScene.h"
 
+#include "content/chestroom/ChestRoom.h"
 #include "content/gameplay/Ball.h"
 #include "content/gameplay/BonusColumn.h"
 #include "content/gameplay/Hud.h"
@@ -8,6 +9,7 @@
 #include "content/gameplay/Rings.h"
 #include "content/gameplay/Schemes.h"
 #include "content/kit/Banner.h"
+#include "content/letters/Letters.h"
 #include "content/screens/Screens.h"
 #include "content/style/Style.h"
 #include "framework/flow/Arrival.h"
@@ -17,8 +19,6 @@
 #include "gameplay/camera/MainCamera.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/tower/Base.h"
-#include "content/letters/Letters.h"
-#include "content/chestroom/ChestRoom.h"
 
 namespace quarn {
 namespace {

@@ -41,8 +41,14 @@ Node DailyRewardPopup(Node canvas) {
     view.rewardItemViewport = Grid(panel, 4, {208, 270}, 20).Size(920, 580).Top(130);
     view.rewardItemTemplate = {"Day", DayCell};
 
-    const Node video = VideoButton(panel, "CollectVideo", "COLLECT").Size(700, 160).Bottom(240).OnClick({view, &DailyRewardPopupView::OnCollectRVButtonClicked});
-    const Node collect = SecondaryButton(panel, "Collect", Tr("DAILY_COLLECT")).Size(560, 140).Bottom(70).OnClick({view, &DailyRewardPopupView::OnCollectButtonClicked});
+    const Node video = VideoButton(panel, "CollectVideo", "COLLECT")
+                           .Size(700, 160)
+                           .Bottom(240)
+                           .OnClick({view, &DailyRewardPopupView::OnCollectRVButtonClicked});
+    const Node collect = SecondaryButton(panel, "Collect", Tr("DAILY_COLLECT"))
+                             .Size(560, 140)
+                             .Bottom(70)
+                             .OnClick({view, &DailyRewardPopupView::OnCollectButtonClicked});
     view.collectRVButton = video;
     view.collectRVText = video;
     view.collectButton = collect;

@@ -53,8 +53,13 @@ Node KeyChestPanel(Node canvas) {
 
     view.keyContainer = Row(screen).Size(900, 140).At(0, -530);
     view.keyText = OutlinedLabel(screen, Tr("KEY_CHEST_HINT")).At(0, -690);
-    view.rvButton = VideoButton(screen, "MoreKeys", Tr("CHEST_ROOM_MORE_KEYS")).Size(680, 160).At(0, -530).OnClick({view, &ChestPanelView::OnRVButtonClick});
-    view.closeButton = TextButton(screen, "Close", Tr("CHEST_ROOM_NO_THANKS")).At(0, -690).OnClick({view, &ChestPanelView::OnCloseButtonClick});
+    view.rvButton = VideoButton(screen, "MoreKeys", Tr("CHEST_ROOM_MORE_KEYS"))
+                        .Size(680, 160)
+                        .At(0, -530)
+                        .OnClick({view, &ChestPanelView::OnRVButtonClick});
+    view.closeButton = TextButton(screen, "Close", Tr("CHEST_ROOM_NO_THANKS"))
+                           .At(0, -690)
+                           .OnClick({view, &ChestPanelView::OnCloseButtonClick});
 
     view.currencyExplosion = screen.Child("Burst").Fill().Add<QibCurrencyExplosion>();
     view.currencyExplosion->size = 40;

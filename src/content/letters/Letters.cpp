@@ -32,7 +32,9 @@ Letters Alphabet() {
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         const std::string name(1, letter);
         alphabet.letters.emplace_back(name, [name](Node root) {
-            const auto model = [&] { return shapes::Lettering(name, 0.3f).Scaled(Vec3{2.1f}).Painted(kPaper); };
+            const auto model = [&] {
+                return shapes::Lettering(name, 0.3f).Scaled(Vec3{2.1f}).Painted(kPaper);
+            };
             Solid(root, "Glyph", SharedMesh("Letter" + name, model), Paints::Get().painted).At(0, 0, -0.45f);
         });
     }
@@ -40,17 +42,20 @@ Letters Alphabet() {
 }
 
 Mesh Token() {
-    const Mesh token = shapes::Cylinder(1.9f, 0.6f, 0.1f).Painted(kVideo) + shapes::Torus(1.9f, 0.3f).Painted(kCoin);
+    const Mesh token =
+        shapes::Cylinder(1.9f, 0.6f, 0.1f).Painted(kVideo) + shapes::Torus(1.9f, 0.3f).Painted(kCoin);
     return token.Turned({90, 0, 0});
 }
 
 void LetterToken(Node root) {
     auto& pickup = root.Add<LetterPickUp>();
-    pickup.letterPosition = pickups::Collectible(pickup, PickupType::Letter, "LetterPickUp", SharedMesh("Token", Token), kVideo);
+    pickup.letterPosition =
+        pickups::Collectible(pickup, PickupType::Letter, "LetterPickUp", SharedMesh("Token", Token), kVideo);
 }
 
 Node Balance(Node banner) {
-    const Node counter = CoinCounter(banner, NumberText(CurrencyManager::GetCurrency())).TopRight(16, kBannerHeight + 20);
+    const Node counter =
+        CoinCounter(banner, NumberText(CurrencyManager::GetCurrency())).TopRight(16, kBannerHeight + 20);
     counter.Add<CanvasGroup>().alpha = 0;
     const Ref<Text> label = counter;
     CurrencyManager::CurrencyChanged.Add(label, [label](int coins) { label->text = NumberText(coins); });
@@ -58,14 +63,16 @@ Node Balance(Node banner) {
 }
 
 void Banner(Node canvas) {
-    const Node card = Card(canvas).Named("LetterBanner").Size(1030, kBannerHeight).Top(-kBannerHeight - kBannerMargin);
+    const Node card =
+        Card(canvas).Named("LetterBanner").Size(1030, kBannerHeight).Top(-kBannerHeight - kBannerMargin);
     auto& banner = card.Add<LatterCollectionBannerUI>();
     banner.distance = kBannerHeight + 2 * kBannerMargin;
     banner.backgroundComplete = Plate(card, kGold.WithAlpha(0), 40).Fill(10, 22, 10, 10);
     Caption(card, Tr("LETTERS_HINT"), 42).Size(720, 56).At(-120, 88);
 
     // The row keeps the whole word in the middle, and the collected part lies on it from the left.
-    const Node whole = Label(Row(card).Size(740, 170).At(-120, -20), "", 136).Named("Word").Tint(kMuted.Lighter(0.35f));
+    const Node whole =
+        Label(Row(card).Size(740, 170).At(-120, -20), "", 136).Named("Word").Tint(kMuted.Lighter(0.35f));
     banner.wordBg = whole;
     banner.word = Label(whole, "", 136).Named("Collected").Fill().Tint(kVideo);
     for (const Ref<Text> text : {banner.word, banner.wordBg}) {
@@ -81,7 +88,8 @@ void Banner(Node canvas) {
     const Node counter = Balance(card);
     banner.currency = counter;
     banner.m_GenericRewardAnimator = CoinFlyIn(card);
-    banner.m_RewardAnimationData = {CoinReward(), kWordCoins, chest, counter.Find("Icon")};
+    banner.m_RewardAnimationData = {CoinReward(), kWordCoins, card.Child("Origin").At(-80, -300),
+                                    counter.Find("Icon")};
 }
 
 } // namespace

@@ -14,7 +14,7 @@ float Swing(float t) {
 
 Node Logo(Node menu) {
     const Node logo =
-        Picture(SafeArea(menu).Child("Title").Top(370), "title/logo").Named("Logo").Size(640, 202);
+        Picture(SafeArea(menu).Child("Title").Top(265), "title/logo").Named("Logo").Size(640, 202);
     return Looping(logo, 3.2f, [](Object& self, float t) {
         self.SetAnchoredPosition({0, 6 * Swing(2 * t)});
         self.SetLocalEuler({0, 0, 1.5f * Swing(t)});

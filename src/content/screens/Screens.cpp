@@ -11,14 +11,14 @@ namespace {
 
 constexpr int kScreensOrder = 10;
 
-/// The logo and the result screens take the score's place.
-void ShowOnlyInPlay(Node score) {
-    const Ref<CanvasGroup> group = score->GetOrAdd<CanvasGroup>();
+/// Fades a part of the HUD in for these phases, and out for the others, whose screens take its place.
+void ShowOnlyIn(std::vector<GamePhase> phases, Node part) {
+    const Ref<CanvasGroup> group = part->GetOrAdd<CanvasGroup>();
     group->alpha = 0;
-    FSMManager::onGamePhaseChanged.Add(group, [group](GamePhase, GamePhase phase) {
-        const bool inPlay = phase == GamePhase::GAME || phase == GamePhase::BONUSEND;
+    FSMManager::onGamePhaseChanged.Add(group, [=](GamePhase, GamePhase phase) {
+        const bool shown = std::ranges::count(phases, phase) > 0;
         tween::Kill(group);
-        tween::Fade(group, inPlay ? 1 : 0, 0.2f).Delay(inPlay ? 0.15f : 0);
+        tween::Fade(group, shown ? 1 : 0, 0.2f).Delay(shown ? 0.15f : 0);
     });
 }
 
@@ -30,7 +30,8 @@ void AddScreens(const Stage& stage) {
     UI& ui = manager.Add<UI>();
     ui.topBar = stage.topBar;
     ui.click = Sound(manager, "click");
-    ShowOnlyInPlay(stage.score);
+    ShowOnlyIn({GamePhase::GAME}, stage.topBar);
+    ShowOnlyIn({GamePhase::GAME, GamePhase::BONUSEND}, stage.score);
 
     MainMenuScreen(canvas, ui);
     ReviveScreen(canvas, stage.topBar, stage.ball);

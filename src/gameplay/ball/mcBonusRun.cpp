@@ -4,8 +4,8 @@
 #include "framework/services/HapticController.h"
 #include "gameplay/bonus/BonusEndPlatformView.h"
 #include "gameplay/tower/Base.h"
-#include "ui/screens/UI.h"
 #include "rewards/chestroom/Keys.h"
+#include "ui/screens/UI.h"
 
 namespace quarn {
 namespace {
@@ -45,7 +45,9 @@ void mc::StopBonusEnd(BonusEndPlatformView& platform) {
     tween::Sequence(this)
         .AppendInterval(kPauseSeconds)
         .Append(tween::Value(this, *score, multiplied, kCountSeconds, count))
-        .OnComplete(this, [this] { ThroughChestRoom({this, &mc::CloseChestRoom}); });
+        .OnComplete(this, [this] {
+            ThroughChestRoom({this, &mc::CloseChestRoom});
+        });
 }
 
 void mc::Celebrate() {

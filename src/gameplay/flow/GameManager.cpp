@@ -9,10 +9,10 @@
 #include "gameplay/ball/mc.h"
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/tower/Base.h"
-#include "ui/screens/ReviveView.h"
-#include "ui/screens/navbar/NavBarManager.h"
 #include "rewards/chestroom/ChestRoomAdapter.h"
 #include "rewards/chestroom/Keys.h"
+#include "ui/screens/ReviveView.h"
+#include "ui/screens/navbar/NavBarManager.h"
 
 namespace quarn {
 namespace {

@@ -16,7 +16,8 @@ constexpr float kNoThanksDelay = 3;
 
 bool ChestRoomAdapter::IsInAB() {
     const WyxRemoteConfig& config = Remote::WyxRemoteConfig;
-    return config.ChestRoom && progress::HighestLevel() + 1 >= config.ChestRoomAppearLevel && LevelManager::instance->levelType == LevelType::NORMAL;
+    return config.ChestRoom && progress::HighestLevel() + 1 >= config.ChestRoomAppearLevel &&
+           LevelManager::instance->levelType == LevelType::NORMAL;
 }
 
 void ChestRoomAdapter::OnCreate() {

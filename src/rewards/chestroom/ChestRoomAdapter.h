@@ -6,7 +6,8 @@
 namespace quarn {
 namespace Zorvik::Meta::RVModules {
 
-/// The chest room: it deals the rewards, offers more keys for a video, and gives the flow back when it closes.
+/// The chest room: it deals the rewards, offers more keys for a video, and gives the flow back when it
+/// closes.
 class ChestRoomAdapter final : public BaseSceneManager<ChestRoomAdapter> {
 public:
     Ref<CanvasGroup> canvasGroup;

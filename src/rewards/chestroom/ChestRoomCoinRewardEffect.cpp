@@ -7,7 +7,8 @@ namespace quarn {
 void ChestRoomCoinRewardEffect::OnCreate() {
     Instance = this;
     GenericRewardAnimator::ItemGroupedCompleted.Add(this, [this](ItemToAnimate& coin) {
-        if (m_GenericRewardAnimator && m_GenericRewardAnimator->Owns(coin)) HapticController::Instance()->DoHapticLight();
+        if (m_GenericRewardAnimator && m_GenericRewardAnimator->Owns(coin))
+            HapticController::Instance()->DoHapticLight();
     });
 }
 
@@ -22,7 +23,8 @@ void ChestRoomCoinRewardEffect::Show(const CoinPayout& coins, Vec3 origin) {
 
     if (!m_GenericRewardAnimator) return;
     const RewardAnimationData& flyIn = m_RewardAnimationData;
-    m_GenericRewardAnimator->NewGenericRewardAnimation(flyIn.m_Reward, flyIn.m_Quantity, origin, m_CoinTxt->object.Position(), 0);
+    m_GenericRewardAnimator->NewGenericRewardAnimation(flyIn.m_Reward, flyIn.m_Quantity, origin,
+                                                       m_CoinTxt->object.Position(), 0);
 }
 
 } // namespace quarn

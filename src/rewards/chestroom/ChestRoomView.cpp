@@ -40,8 +40,12 @@ void KeyArea::SetKeys(int count) {
         if (count > 0) count -= key->CanBeEnable();
 }
 
-bool KeyArea::IsAKeyAvailable() const { return std::ranges::any_of(keys, [](auto key) { return key->isKeyEnable; }); }
-bool KeyArea::UseAKey() { return std::ranges::any_of(keys, [](auto key) { return key->CanBeDisable(); }); }
+bool KeyArea::IsAKeyAvailable() const {
+    return std::ranges::any_of(keys, [](auto key) { return key->isKeyEnable; });
+}
+bool KeyArea::UseAKey() {
+    return std::ranges::any_of(keys, [](auto key) { return key->CanBeDisable(); });
+}
 
 void KeyArea::Dispose() {
     keys.clear();

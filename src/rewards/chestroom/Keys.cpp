@@ -20,7 +20,8 @@ void ChestRoomKey::OnPicked() {
 
 void ChestRoomABManager::OnFirstFrame() {
     instance = this;
-    if (ChestRoomKeysManager::Instance()->ShouldSpawnKey(Base::currentLevel)) Invoke(0.5f, [this] { SpawnKey(); });
+    if (ChestRoomKeysManager::Instance()->ShouldSpawnKey(Base::currentLevel))
+        Invoke(0.5f, [this] { SpawnKey(); });
 }
 
 bool ChestRoomABManager::CanSpawnKey() const {
@@ -43,13 +44,17 @@ void KeyView::Pick() {
     go->SetActive(false);
 }
 
-void ChestRoomCurrency::OnEnable() { object.Get<Text>()->text = std::to_string(CurrencyManager::GetCurrency()); }
+void ChestRoomCurrency::OnEnable() {
+    object.Get<Text>()->text = std::to_string(CurrencyManager::GetCurrency());
+}
 
 void ChestRoomKeysManager::OnCreate() {
     if (Claim(s_instance, *this)) Instantiate(_chestRoomPanel, object);
 }
 
-bool ChestRoomKeysManager::ShouldSpawnKey(int levelIndex) const { return ChestRoomAdapter::IsInAB() && LastCollectedKey() < levelIndex; }
+bool ChestRoomKeysManager::ShouldSpawnKey(int levelIndex) const {
+    return ChestRoomAdapter::IsInAB() && LastCollectedKey() < levelIndex;
+}
 
 void ChestRoomKeysManager::ComputeKeyCollected(int levelIndex) {
     SetLastCollectedKey(levelIndex);

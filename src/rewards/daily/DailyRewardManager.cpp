@@ -39,7 +39,9 @@ std::optional<LocalTime> DailyRewardManager::LastRewardDate() {
     return LocalTime{seconds{timegm(&fields)}};
 }
 
-int DailyRewardManager::LastRewardIndex() { return std::max(kIndex.Get(-1), -1); }
+int DailyRewardManager::LastRewardIndex() {
+    return std::max(kIndex.Get(-1), -1);
+}
 
 int DailyRewardManager::NextRewardIndex() {
     const int next = SaturatingAdd(LastRewardIndex(), 1);
@@ -54,7 +56,8 @@ void DailyRewardManager::SetLastRewardDate(LocalTime date) {
 void DailyRewardManager::RewardDay() {
     kIndex.Set(NextRewardIndex());
     SetLastRewardDate(LastLaunchDate);
-    log::Warning("RewardDay: {}, Date: {}, TotalDays: {}", LastRewardIndex() + 1, DateText(LastLaunchDate), *TotalDays);
+    log::Warning("RewardDay: {}, Date: {}, TotalDays: {}", LastRewardIndex() + 1, DateText(LastLaunchDate),
+                 *TotalDays);
 }
 
 } // namespace quarn::daily

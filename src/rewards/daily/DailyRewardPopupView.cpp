@@ -16,7 +16,9 @@ void DailyRewardItemView::Init(const Reward& shown, int day) {
     consumableImage->sprite = nonConsumableImage->sprite = reward.Currency.Sprite;
 }
 
-void DailyRewardPopupView::OnCreate() { Claim(Instance, *this); }
+void DailyRewardPopupView::OnCreate() {
+    Claim(Instance, *this);
+}
 
 void DailyRewardPopupView::Init(std::vector<Reward> cycle, int multiplier) {
     rewards = std::move(cycle);

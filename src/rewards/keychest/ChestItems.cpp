@@ -18,7 +18,9 @@ void ChestCurrencyView::Init(Sprite sprite) {
     SetAmount(0);
 }
 
-void ChestItemView::OnCreate() { button->onClick.Add(this, [this] { OnClick.Raise(*this); }); }
+void ChestItemView::OnCreate() {
+    button->onClick.Add(this, [this] { OnClick.Raise(*this); });
+}
 
 void ChestItemView::Init(int) {
     Opened = false;

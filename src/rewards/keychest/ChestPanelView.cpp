@@ -17,7 +17,8 @@ void ChestPanelView::OnCreate() {
     object.SetActive(false);
 }
 
-void ChestPanelView::Init(int keyCount, const std::vector<CurrencyPtr>& currencies, std::vector<Chest> prizes, CurrencyPtr topCurrency) {
+void ChestPanelView::Init(int keyCount, const std::vector<CurrencyPtr>& currencies, std::vector<Chest> prizes,
+                          CurrencyPtr topCurrency) {
     chests = std::move(prizes);
     rewardedChests.clear();
     rVCount = 0;
@@ -36,7 +37,8 @@ void ChestPanelView::Init(int keyCount, const std::vector<CurrencyPtr>& currenci
     HideCloseButton();
 }
 
-void ChestPanelView::InitCounters(const std::vector<CurrencyPtr>& currencies, const CurrencyPtr& topCurrency) {
+void ChestPanelView::InitCounters(const std::vector<CurrencyPtr>& currencies,
+                                  const CurrencyPtr& topCurrency) {
     log::Info("INIT CHEST CURRENCIES");
     for (const auto& [currency, counter] : std::exchange(counters_, {})) counter.view->object.Destroy();
     topReward->SetActive(topCurrency != nullptr);
@@ -60,7 +62,8 @@ void ChestPanelView::RemoveKey() {
 }
 
 void ChestPanelView::RefreshChestItemViews() {
-    for (const Ref<ChestItemView> tile : chestItemViews) keys.empty() || tile->Opened ? tile->Disable() : tile->Enable();
+    for (const Ref<ChestItemView> tile : chestItemViews)
+        keys.empty() || tile->Opened ? tile->Disable() : tile->Enable();
 }
 
 void ChestPanelView::OnChestItemViewClick(ChestItemView& tile) {
@@ -73,7 +76,8 @@ void ChestPanelView::OnChestItemViewClick(ChestItemView& tile) {
 
     // Keys that have nothing left to open must not keep the player here.
     if (keys.empty() || chests.empty()) ShowCloseButton();
-    if (keys.empty() && !chests.empty() && rVCount <= 0 && Tarnmoss().IsRewardedVideoAvailable()) ShowRVButton();
+    if (keys.empty() && !chests.empty() && rVCount <= 0 && Tarnmoss().IsRewardedVideoAvailable())
+        ShowRVButton();
 }
 
 Chest ChestPanelView::DrawChest() {
@@ -93,7 +97,8 @@ void ChestPanelView::Count(const Chest& chest, ChestItemView& tile) {
     if (!counters_.contains(chest.Currency)) return;
     auto& [view, amount] = counters_[chest.Currency];
     currencyExplosion->sprite = chest.Currency->CollectSprite;
-    currencyExplosion->Trigger(std::min(chest.Value, kLargestBurst), tile.RewardIconImageRectTransform(), view->IconImageRectTransform());
+    currencyExplosion->Trigger(std::min(chest.Value, kLargestBurst), tile.RewardIconImageRectTransform(),
+                               view->IconImageRectTransform());
     view->SetAmount(amount = SaturatingAdd(amount, chest.Value));
 }
 

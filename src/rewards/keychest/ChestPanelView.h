@@ -26,7 +26,8 @@ public:
     Event<const std::vector<Chest>&> OnComplete;
 
     /// `topCurrency` may be null.
-    void Init(int keyCount, const std::vector<CurrencyPtr>& currencies, std::vector<Chest> prizes, CurrencyPtr topCurrency);
+    void Init(int keyCount, const std::vector<CurrencyPtr>& currencies, std::vector<Chest> prizes,
+              CurrencyPtr topCurrency);
     void OnRVButtonClick();
     /// Reveals what was missed, and closes a moment later.
     void OnCloseButtonClick();

@@ -8,7 +8,8 @@ namespace quarn {
 
 void LatterCollectionBannerUI::OnCreate() {
     GenericRewardAnimator::ItemGroupedCompleted.Add(this, [this](ItemToAnimate& coin) {
-        if (m_GenericRewardAnimator && m_GenericRewardAnimator->Owns(coin)) HapticController::Instance()->DoHapticLight();
+        if (m_GenericRewardAnimator && m_GenericRewardAnimator->Owns(coin))
+            HapticController::Instance()->DoHapticLight();
     });
 }
 
@@ -40,14 +41,17 @@ Routine LatterCollectionBannerUI::Spell(std::string collected, bool isComplete, 
 Routine LatterCollectionBannerUI::Pay(CoinPayout coins) {
     co_await wait::RealSeconds(0.3f);
     const auto& [reward, quantity, origin, destination] = m_RewardAnimationData;
-    m_GenericRewardAnimator->NewGenericRewardAnimation(reward, quantity, origin->LocalPosition(), destination->Position(), 0);
+    m_GenericRewardAnimator->NewGenericRewardAnimation(reward, quantity, origin->LocalPosition(),
+                                                       destination->Position(), 0);
     while (coins.Unpaid() > 0) {
         co_await wait::Seconds(0.1f);
         coins.Pay(1);
     }
 }
 
-void LatterCollectionBannerUI::Slide(float by) { tween::LocalMove(this, kUp * by, movementSpeed).Blendable(); }
+void LatterCollectionBannerUI::Slide(float by) {
+    tween::LocalMove(this, kUp * by, movementSpeed).Blendable();
+}
 
 void LatterCollectionBannerUI::ShowChest(bool open, float fadeSeconds) {
     closedChest->SetActive(!open);

@@ -12,10 +12,13 @@
 namespace quarn {
 
 Object& Letters::GetLetter3D(std::string_view letter) const {
-    return letter.empty() ? CreateObject("Letter") : Instantiate(letters.at(Strings::ToUpper(letter).front() - 'A'));
+    return letter.empty() ? CreateObject("Letter")
+                          : Instantiate(letters.at(Strings::ToUpper(letter).front() - 'A'));
 }
 
-void LetterPickUp::SetLetter(Object& letter) { letter.SetParent(letterPosition, Keep::Local); }
+void LetterPickUp::SetLetter(Object& letter) {
+    letter.SetParent(letterPosition, Keep::Local);
+}
 
 void LetterPickUp::OnPicked() {
     LetterCollectionController::Instance()->LetterCollected(Base::currentLevel);
@@ -26,12 +29,18 @@ void LetterCollectionController::OnFirstFrame() {
     if (Remote::WyxLetterCollectionConfig->LetterCollection) SetWord();
 }
 
-int LetterCollectionController::GetFirstStickersPackAppearance() const { return SaturatingAdd(Remote::WyxLetterCollectionConfig->FirstTimeAppearLevel, -1); }
-int LetterCollectionController::GetStickersPackAppearamceRatio() const { return SaturatingAdd(Remote::WyxLetterCollectionConfig->AppearLevelInterval, -1); }
+int LetterCollectionController::GetFirstStickersPackAppearance() const {
+    return SaturatingAdd(Remote::WyxLetterCollectionConfig->FirstTimeAppearLevel, -1);
+}
+int LetterCollectionController::GetStickersPackAppearamceRatio() const {
+    return SaturatingAdd(Remote::WyxLetterCollectionConfig->AppearLevelInterval, -1);
+}
 
 bool LetterCollectionController::IsLetterSpawnLevel(int level) const {
-    const bool isSideLevel = Keys::EXOTIC_BONUS_LEVELS.IsSet() || Keys::EXOTIC_BOSS_LEVELS.IsSet() || Keys::MISSION.IsSet();
-    return Remote::WyxLetterCollectionConfig->LetterCollection && !isSideLevel && level >= GetFirstStickersPackAppearance() &&
+    const bool isSideLevel =
+        Keys::EXOTIC_BONUS_LEVELS.IsSet() || Keys::EXOTIC_BOSS_LEVELS.IsSet() || Keys::MISSION.IsSet();
+    return Remote::WyxLetterCollectionConfig->LetterCollection && !isSideLevel &&
+           level >= GetFirstStickersPackAppearance() &&
            SaturatingAdd(LasCollectedLetterLevel.Get(), GetStickersPackAppearamceRatio()) < level;
 }
 
@@ -42,7 +51,9 @@ void LetterCollectionController::SetWord() {
     currentLetter = currentWord.substr(TotalCollectedLetters.Get(), 1);
 }
 
-void LetterCollectionController::SetLetter(Object& pickup) const { pickup.Get<LetterPickUp>()->SetLetter(letters.GetLetter3D(currentLetter)); }
+void LetterCollectionController::SetLetter(Object& pickup) const {
+    pickup.Get<LetterPickUp>()->SetLetter(letters.GetLetter3D(currentLetter));
+}
 
 void LetterCollectionController::LetterCollected(int level) {
     TotalCollectedLetters.Add(1);
@@ -59,11 +70,13 @@ void LetterCollectionController::LetterCollected(int level) {
 
 void LetterCollectionManager::OnFirstFrame() {
     const auto controller = LetterCollectionController::Instance();
-    if (controller && controller->IsLetterSpawnLevel(Base::currentLevel)) Invoke(0.5f, [this] { SpawnLetter(); });
+    if (controller && controller->IsLetterSpawnLevel(Base::currentLevel))
+        Invoke(0.5f, [this] { SpawnLetter(); });
 }
 
 bool LetterCollectionManager::CanSpawnLetter() const {
-    return canSpawn && *Base::currentLevel != *lastLevelCollected && LevelManager::instance->levelType == LevelType::NORMAL;
+    return canSpawn && *Base::currentLevel != *lastLevelCollected &&
+           LevelManager::instance->levelType == LevelType::NORMAL;
 }
 
 Ref<Object> LetterCollectionManager::SpawnLetter() {
@@ -73,6 +86,8 @@ Ref<Object> LetterCollectionManager::SpawnLetter() {
     return pickup;
 }
 
-void LetterCollectionManager::SetLastLevelCollected() { lastLevelCollected = *Base::currentLevel; }
+void LetterCollectionManager::SetLastLevelCollected() {
+    lastLevelCollected = *Base::currentLevel;
+}
 
 } // namespace quarn

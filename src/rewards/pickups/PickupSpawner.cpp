@@ -14,7 +14,9 @@ constexpr float kHeightAboveRing = 5;
 
 } // namespace
 
-bool PickupSpawner::IsBonus() const { return LevelManager::instance->isBonus; }
+bool PickupSpawner::IsBonus() const {
+    return LevelManager::instance->isBonus;
+}
 
 Ref<Object> PickupSpawner::Spawn(const Template& pickup) {
     Base& tower = *Base::Instance();
@@ -52,8 +54,10 @@ void PickupMissedTrigger::OnTriggerEnter(Collider& other) {
     if (other.object.tag != "Player") return;
     // A ball that is thrown back up must not find two.
     object.GetInParent<Collectable>()->object.Destroy();
-    if (currentPickupType == PickupType::Letter) LetterCollectionManager::Instance()->SpawnLetter();
-    else ChestRoomABManager::instance->SpawnKey();
+    if (currentPickupType == PickupType::Letter)
+        LetterCollectionManager::Instance()->SpawnLetter();
+    else
+        ChestRoomABManager::instance->SpawnKey();
 }
 
 } // namespace quarn

@@ -9,5 +9,4 @@ inline void SetActiveIfAny(ObjectOf part, bool active) {
     if (part.Get()) part->SetActive(active);
 }
 
-
 } // namespace quarn
