@@ -20,7 +20,7 @@ struct Scene {
     const char* name;
     /// Driver options, and the commands that lead to the scene, between semicolons.
     std::vector<std::string> options;
-    const char* setUp;
+    std::string setUp;
     void (*measure)(Driver&);
 };
 
@@ -101,6 +101,10 @@ void DriverSpeed(Driver& driver) {
            false);
 }
 
+const std::vector<std::string> kEverything{"--config", "config/everything.json"};
+/// The level maker puts the longest last.
+const std::string kLongestBonus = "set BonusLevels 1; set CurrentBonusLevels 9; until phase MAIN_MENU";
+
 const Scene kScenes[] = {
     {"start-up", {}, "", FirstFrame},
     {"play in fever",
@@ -108,6 +112,8 @@ const Scene kScenes[] = {
      "set currentLevel 18; until phase MAIN_MENU; profile 1; steer win; until phase GAME; key A",
      Frames},
     {"restart", {}, "set currentLevel 18; until phase MAIN_MENU", Reload<30>},
+    {"the longest bonus level", kEverything, kLongestBonus + "; profile 1; steer win; until phase GAME", Frames},
+    {"loading the longest bonus level", kEverything, kLongestBonus, Reload<60>},
     {"the map",
      {"--config", "config/map-menu.json"},
      "set currentMaxLevel 11; set didSagaMapIntro 2; wait 1; profile 1",

@@ -1,6 +1,8 @@
 #include "drive/Route.h"
 
+#include "content/gameplay/RingParts.h"
 #include "gameplay/ball/mc.h"
+#include "gameplay/rings/MovingParts.h"
 #include "gameplay/tower/Base.h"
 
 #include <bitset>
@@ -19,16 +21,20 @@ constexpr int kHeldFrames = 30;
 
 /// Kept clear beside the ball, in degrees.
 constexpr float kSafeMargin = 1, kDangerMargin = 3;
+/// How far danger that moves by itself may get before the next plan: in degrees, and up or down.
+constexpr float kRestlessMargin = 18, kRestlessHeight = 4;
+/// A ball that a magnet holds is level with the danger beside it.
+constexpr float kDangerHeadroom = 0.3f;
 
 /// Worth, in units of depth.
-constexpr float kDeath = 1000, kMissedPickup = 200, kTakenPickup = 20, kSideHit = 4, kTurn = 0.002f;
+constexpr float kDeath = 1000, kMissedPickup = 200, kTakenPickup = 20, kSideHit = 4, kPressedSwitch = 6, kTurn = 0.002f;
 
 using Columns = std::bitset<kColumns>;
 using Row = std::array<float, kColumns>;
 
 /// A collider, as the heights and yaws at which the ball's centre touches it. Column 0 is the ball's.
 struct Block {
-    enum class Kind { Safe, Danger, Pickup };
+    enum class Kind { Safe, Danger, Pickup, Switch };
 
     Kind kind;
     float bottom, top;
@@ -72,6 +78,18 @@ struct Fall {
     }
 };
 
+bool MovesByItself(const Object& part) {
+    const auto ring = part.GetInParent<PlatformSwitchReaction>();
+    const auto carries = [&](Ref<Object> arm) { return part.IsUnder(*arm); };
+    return part.GetInParent<FlippingObstacle>() ||
+           (ring && ring->auto_ && (std::ranges::any_of(ring->reactivePart, carries) || std::ranges::any_of(ring->reactivePartReversed, carries)));
+}
+
+Block::Kind KindOf(const Collider& collider) {
+    if (collider.isTrigger) return collider.object.tag == rings::kSwitchTag ? Block::Kind::Switch : Block::Kind::Pickup;
+    return collider.object.tag == "Fail" ? Block::Kind::Danger : Block::Kind::Safe;
+}
+
 std::optional<Block> Survey(const Fall& fall, const ConvexShape& solid, const Object& object,
                             Block::Kind kind, Aim aim) {
     const float middle = fall.YawOf(object.ToWorld(solid.points.front()));
@@ -82,6 +100,11 @@ std::optional<Block> Survey(const Fall& fall, const ConvexShape& solid, const Ob
             Vec3{middle + DeltaAngle(middle, fall.YawOf(point)), point.y, std::hypot(point.x, point.z)});
     }
     const float reach = fall.radius + solid.radius * object.WorldScale().x;
+    if (kind == Block::Kind::Danger && aim == Aim::Win && MovesByItself(object)) {
+        const float widening = Degrees(reach / fall.lane) + kRestlessMargin;
+        return Block{kind, extent.min.y - kRestlessHeight, extent.max.y + kRestlessHeight,
+                     Between(extent.min.x - widening, extent.max.x + widening)};
+    }
     if (extent.min.z - reach > fall.lane || extent.max.z + reach < fall.lane) return {};
 
     float widening = Degrees(reach / fall.lane);
@@ -89,9 +112,12 @@ std::optional<Block> Survey(const Fall& fall, const ConvexShape& solid, const Ob
         widening += kSafeMargin;
     else if (kind == Block::Kind::Pickup)
         widening /= 2;
+    else if (kind == Block::Kind::Switch)
+        widening = 0;
     else
         widening = aim == Aim::Win ? widening + kDangerMargin : 0;
-    return Block{kind, extent.min.y - reach, extent.max.y + reach,
+    const float headroom = kind == Block::Kind::Danger ? kDangerHeadroom : 0;
+    return Block{kind, extent.min.y - reach, extent.max.y + reach + headroom,
                  Between(extent.min.x - widening, extent.max.x + widening)};
 }
 
@@ -108,14 +134,12 @@ std::vector<Block> SurveyTower(const Fall& fall, Aim aim, bool wantsPickups) {
 
             const Collider* collider = object.TryGet<Collider>();
             if (!collider || !collider->IsEnabled()) return true;
-            if (collider->isTrigger && (!wantsPickups || object.tag == "Untagged")) return true;
+            const Block::Kind kind = KindOf(*collider);
+            if (kind == Block::Kind::Pickup && (!wantsPickups || object.tag == "Untagged")) return true;
             if (const Bounds box = collider->WorldBounds();
                 box.max.y + fall.radius < lowest || box.min.y - fall.radius > highest)
                 return true;
 
-            const auto kind = collider->isTrigger    ? Block::Kind::Pickup
-                              : object.tag == "Fail" ? Block::Kind::Danger
-                                                     : Block::Kind::Safe;
             for (const ConvexShape& solid : collider->shape.Solids())
                 if (const auto block = Survey(fall, solid, object, kind, aim)) blocks.push_back(*block);
             return true;
@@ -125,7 +149,7 @@ std::vector<Block> SurveyTower(const Fall& fall, Aim aim, bool wantsPickups) {
 
 /// What the ball meets during one frame's fall.
 struct Encounter {
-    Columns danger, landing, side;
+    Columns danger, landing, side, switches;
     /// One for each pickup whose height it passes.
     std::vector<Columns> pickups;
 
@@ -137,6 +161,7 @@ struct Encounter {
                 if (from > middle && to <= middle) pickups.push_back(block.columns);
             } else if (std::min(from + kSlack, to) < block.top && std::max(from, to) > block.bottom) {
                 (block.kind == Block::Kind::Danger ? danger
+ : block.kind == Block::Kind::Switch ? switches
                  : from + kSlack >= block.top      ? landing
                                                    : side) |= block.columns;
             }
@@ -189,7 +214,7 @@ std::deque<float> PlanRoute(const mc& ball, Aim aim, bool wantsPickups) {
             if (met.danger[column])
                 value = aim == Aim::Win ? float(frame) - kDeath : kDeath - float(frame);
             else if (met.landing[column])
-                value = depth;
+                value = depth + (met.switches[column] ? kPressedSwitch : 0);
             else if (met.side[column])
                 value = depth - kSideHit;
             else

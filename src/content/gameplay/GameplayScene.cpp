@@ -3,6 +3,8 @@
 #include "content/chestroom/ChestRoom.h"
 #include "content/gameplay/Ball.h"
 #include "content/gameplay/BonusColumn.h"
+#include "content/gameplay/ExoticLevels.h"
+#include "content/gameplay/Hearts.h"
 #include "content/gameplay/Hud.h"
 #include "content/gameplay/Levels.h"
 #include "content/gameplay/Paints.h"
@@ -42,6 +44,7 @@ Base& AddTower(Node scene) {
     tower.reviveBlock = rings::ReviveBlock();
     tower.finish = rings::Finish();
     tower.BonusEnd30Platforms = BonusColumn();
+    StockProceduralBuilder(tower);
     return tower;
 }
 
@@ -86,6 +89,8 @@ void BuildGameplayScene(Node scene) {
 
     AddSchemes(stage);
     AddScreens(stage);
+    AddHearts(stage);
+    AddExoticLevels(stage);
     Banner(scene);
     AddLetters(stage);
     AddChestRoom(stage);

@@ -1,9 +1,12 @@
 #include "content/gameplay/Levels.h"
 
+#include "content/gameplay/LevelMakerPanel.h"
 #include "content/gameplay/Pickups.h"
 #include "content/gameplay/Rings.h"
+#include "content/gameplay/Themes.h"
 #include "gameplay/levels/LevelGenerator.h"
 #include "gameplay/levels/LevelManager.h"
+#include "gameplay/tower/Base.h"
 
 namespace quarn {
 namespace {
@@ -13,6 +16,7 @@ constexpr int kMainGroups = 16;
 /// A ring is [pool, template, yaw, offset to the next] and a pickup [kind, x, y, z, yaw].
 LevelAsset ReadLevel(const Data& data) {
     LevelAsset level{.name = data["name"].As<std::string>(), .isBonus = data.Get("bonus", false)};
+    if (data.Has("theme")) level.customColorTheme = LevelTheme(data["theme"]);
     for (const Data& ring : data["rings"].Items())
         level.AddPlatform({ring[0].As<int>(), ring[1].As<int>(), ring[2].As<float>(), ring[3].As<float>()});
     for (const Data& boost : data["boosts"].Items()) {
@@ -44,12 +48,44 @@ void ProvideLevelGroups() {
 void AddLevelBuilders(Node scene) {
     auto& selector = scene.Child("LevelManager").Add<LevelManager>();
     selector.levelGroupAssets = GroupFiles("group", kMainGroups);
+    selector.bossGroupAssets = GroupFiles("boss", 1);
+    selector.asmrGroupAssets = GroupFiles("bonus", 1);
 
     auto& builder = scene.Child("LevelGenerator").Add<LevelGenerator>();
-    builder._pools = resources::Shared("Pools", rings::Pools);
+    builder._pools = rings::Pools();
     builder._boosters = {pickups::Boost(), pickups::Shield(), pickups::Fever(), pickups::Coin()};
     builder.levelGeneratorSettings.finish = rings::Finish();
     builder.levelGeneratorSettings.boost = pickups::Boost();
+    builder.levelGeneratorSettings.UI = LevelMakerPanel();
+    builder.templatesComposition = LevelRecipes();
+}
+
+void StockProceduralBuilder(Base& tower) {
+    // The first half of each pool is there from the start.
+    const auto split = [](int pool, std::vector<Template>& early, std::vector<Template>& later) {
+        const std::vector<Template>& all = rings::Pools()[pool].platforms;
+        early.assign(all.begin(), all.begin() + std::ssize(all) / 2);
+        later.assign(all.begin() + std::ssize(all) / 2, all.end());
+    };
+    split(kBeginPool, tower.begin, tower.beginAddnew);
+    split(kEasyPool, tower.easy, tower.easyAddnew);
+    split(kMidPool, tower.mid, tower.midAddnew);
+    split(kHardPool, tower.hard, tower.hardAddnew);
+
+    // Of the special rings, those that need no more room than a plain one.
+    for (const char* kind : {"Springboard", "Glass", "Cracked"})
+        tower.easyAddnew.push_back(rings::Pool(kind).platforms[0]);
+    for (const char* kind : {"Magnetic", "Lever", "Turning", "InOut"})
+        tower.midAddnew.push_back(rings::Pool(kind).platforms[0]);
+    for (const char* kind : {"Moving", "Toggle", "Flipping"})
+        tower.hardAddnew.push_back(rings::Pool(kind).platforms[1]);
+
+    const Data counts = rings::Table()["bandCounts"];
+    tower.beginCount = counts["begin"].AsList<int>();
+    tower.easyCount = counts["easy"].AsList<int>();
+    tower.midCount = counts["mid"].AsList<int>();
+    tower.hardCount = counts["hard"].AsList<int>();
+    tower.boost = pickups::Boost();
 }
 
 } // namespace quarn

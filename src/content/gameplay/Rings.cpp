@@ -1,6 +1,7 @@
 #include "content/gameplay/Rings.h"
 
 #include "content/gameplay/Paints.h"
+#include "content/gameplay/RingParts.h"
 #include "content/style/Style.h"
 #include "gameplay/tower/GamePlatformView.h"
 
@@ -8,35 +9,8 @@ namespace quarn::rings {
 namespace {
 
 constexpr float kBevel = 0.45f;
-constexpr int kWidestPiece = 4;
 /// Room for a ring and whatever stands on it.
 constexpr float kReach = 20;
-
-const Data& Table() {
-    return resources::Shared("Rings", [] { return Data::Load("rings.json"); });
-}
-
-std::string ReadPattern(const Data& data) {
-    std::string pattern = data.As<std::string>();
-    if (pattern.size() != kCells || pattern.find_first_not_of("=x.") != pattern.npos)
-        data.Fail(fmt::format("must be {} cells, each one of = x .", kCells));
-    return pattern;
-}
-
-/// Calls `lay` with the first cell and the width of each piece, and the character that it is made of.
-void ForEachPiece(std::string_view pattern, const auto& lay) {
-    for (int first = 0, cells = 0; first < std::ssize(pattern); first += cells) {
-        const auto run =
-            int(std::min(pattern.find_first_not_of(pattern[first], first), pattern.size())) - first;
-        cells = std::min(run, kWidestPiece);
-        lay(first, cells, pattern[first]);
-    }
-}
-
-Node Slab(Node ring, int firstCell, int cells, const MaterialPtr& material) {
-    return Solid(ring, "Piece", PieceMesh(cells), material)
-        .Turned({0, (float(firstCell) + float(cells) / 2) * kCellDegrees, 0});
-}
 
 Mesh Cheques() {
     constexpr int kRows = 4;
@@ -52,6 +26,18 @@ Mesh Cheques() {
 }
 
 } // namespace
+
+const Data& Table() {
+    return resources::Shared("Rings", [] { return Data::Load("rings.json"); });
+}
+
+std::string ReadPattern(const Data& data, std::string_view ownCells) {
+    std::string pattern = data.As<std::string>();
+    const std::string allowed = fmt::format("=x.{}", ownCells);
+    if (pattern.size() != kCells || pattern.find_first_not_of(allowed) != pattern.npos)
+        data.Fail(fmt::format("must be {} cells, each one of {}", kCells, allowed));
+    return pattern;
+}
 
 Surface Safe() {
     return {Paints::Get().platform};
@@ -88,8 +74,12 @@ void Hub(Node root, PlatformType type, bool destructible) {
     view.IsDestructible = destructible;
 }
 
+Node Slab(Node ring, const Run& run, const MaterialPtr& material) {
+    return Solid(ring, "Piece", PieceMesh(run.cells), material).Turned({0, run.Yaw(), 0});
+}
+
 Node Piece(Node ring, int firstCell, int cells, const Surface& surface) {
-    const Node piece = Slab(ring, firstCell, cells, surface.material);
+    const Node piece = Slab(ring, {firstCell, cells}, surface.material);
     // The smash rule asks the touched part's parent whether the ring can be smashed.
     piece.Add<GamePlatformView>().IsDestructible = ring->GetInParent<GamePlatformView>()->IsDestructible;
     piece.Child("Collider").Tagged(surface.tag).Add<Collider>(PieceShape(cells));
@@ -98,10 +88,8 @@ Node Piece(Node ring, int firstCell, int cells, const Surface& surface) {
 
 std::vector<Node> Pieces(Node ring, std::string_view pattern, const Surface& safe) {
     std::vector<Node> pieces;
-    ForEachPiece(pattern, [&](int first, int cells, char kind) {
-        if (kind == '=' || kind == 'x')
-            pieces.push_back(Piece(ring, first, cells, kind == 'x' ? Danger() : safe));
-    });
+    for (const Run& run : RunsOf(pattern, "=x"))
+        pieces.push_back(Piece(ring, run.first, run.cells, run.kind == 'x' ? Danger() : safe));
     return pieces;
 }
 
@@ -120,10 +108,8 @@ Template ReviveBlock() {
     return {"ReviveBlock", [](Node root) {
                 Hub(root, PlatformType::Special);
                 // With its colliders right under the root, leaving it also steps over the ring that it hides.
-                ForEachPiece(ReadPattern(Table()["revive"]), [&](int first, int cells, char kind) {
-                    if (kind != '.')
-                        Slab(root, first, cells, Safe().material).Add<Collider>(PieceShape(cells));
-                });
+                for (const Run& run : RunsOf(ReadPattern(Table()["revive"]), "="))
+                    Slab(root, run, Safe().material).Add<Collider>(PieceShape(run.cells));
             }};
 }
 
@@ -139,18 +125,6 @@ Template Finish() {
                 Hub(root, PlatformType::Special, false);
                 FinishDisc(root, "Finish");
             }};
-}
-
-std::vector<PlatformsPoolAsset> Pools() {
-    std::vector<PlatformsPoolAsset> pools;
-    for (const Data& entry : Table()["pools"].Items()) {
-        PlatformsPoolAsset pool{entry["name"].As<std::string>(), int(pools.size())};
-        for (const Data& ring : entry["rings"].Items())
-            pool.platforms.push_back(Plain(fmt::format("{}{}", pool.name, pool.platforms.size()),
-                                           PlatformType(pool.ID), ReadPattern(ring)));
-        pools.push_back(std::move(pool));
-    }
-    return pools;
 }
 
 } // namespace quarn::rings

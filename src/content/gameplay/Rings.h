@@ -13,6 +13,16 @@ inline constexpr float kLaneRadius = 9.3f;
 inline constexpr int kCells = 24;
 inline constexpr float kCellDegrees = 360.f / kCells;
 
+inline constexpr int kWidestPiece = 4;
+
+/// Neighbouring cells of a pattern that have the same character.
+struct Run {
+    int first = 0, cells = 0;
+    char kind = '=';
+
+    float Yaw() const { return (float(first) + float(cells) / 2) * kCellDegrees; }
+};
+
 /// What a piece is made of, and what the ball makes of it.
 struct Surface {
     MaterialPtr material;
@@ -28,6 +38,8 @@ Shape PieceShape(int cells);
 
 /// Makes `root` a ring that has no pieces yet.
 void Hub(Node root, PlatformType type, bool destructible = true);
+/// A piece that is only seen.
+Node Slab(Node ring, const Run& run, const MaterialPtr& material);
 /// Cell 0 starts at the far side; cells 11 and 12 are under the ball.
 Node Piece(Node ring, int firstCell, int cells, const Surface& surface);
 /// One character a cell: "=" is `safe`, "x" is danger and anything else is left open.
@@ -41,7 +53,11 @@ Template ReviveBlock();
 void FinishDisc(Node ring, const std::string& tag);
 Template Finish();
 
-/// The pools of "rings.json", by their number.
-std::vector<PlatformsPoolAsset> Pools();
+/// "rings.json", and one of its patterns, which may also have these characters.
+const Data& Table();
+std::string ReadPattern(const Data& data, std::string_view ownCells = {});
+/// Its pools, by their number or their name.
+const std::vector<PlatformsPoolAsset>& Pools();
+const PlatformsPoolAsset& Pool(std::string_view name);
 
 } // namespace quarn::rings

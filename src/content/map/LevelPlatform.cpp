@@ -2,6 +2,7 @@
 #include "content/map/MapContent.h"
 #include "content/props/Chest.h"
 #include "content/props/Props.h"
+#include "meta/exotic/SagaMapLevelObjectDumb.h"
 #include "meta/map/SagaMapChestTweens.h"
 #include "meta/map/SagaMapLevelObject.h"
 #include "meta/map/SagaMapMotion.h"
@@ -62,15 +63,19 @@ Mesh TrailModel() {
     return trail;
 }
 
+void Footing(Node body) {
+    Prop(body, "Footing", [] {
+        const Vec2 profile[] = {{0.52f, 0}, {0.47f, 0.21f}};
+        return shapes::Lathe(profile, 12).Painted(kPaper);
+    });
+}
+
 void Deck(Node body, SagaMapLevelObject& platform) {
     platform.lockedMat = DeckMaterial("Locked", 0x7F74BA, 0xB9B0E2, 0xEAE5FC);
     platform.unlockedMat = DeckMaterial("Unlocked", 0x0C8590, 0x22C4B4, 0x9BFCE6);
     platform.selectedMat = DeckMaterial("Selected", 0xD97800, 0xFFB716, 0xFFF09A);
     platform.meshRenderer = Solid(body, "Deck", SharedMesh("Deck", DeckModel), platform.lockedMat);
-    Prop(body, "Footing", [] {
-        const Vec2 profile[] = {{0.52f, 0}, {0.47f, 0.21f}};
-        return shapes::Lathe(profile, 12).Painted(kPaper);
-    });
+    Footing(body);
     for (const Color color : {kPaper, kRose})
         platform.quarnPlatforms.push_back(Prop(body, "RingPiece", RingPieceModel).Tint(color));
     platform.padLock = Prop(body, "Padlock", PadlockModel).At(0, kDeck, -0.1f).Turned({22, 0, 0});
@@ -170,6 +175,24 @@ void ChestIslet(Node body, SagaMapLevelObject& platform) {
     platform.chestOpenned = opened;
 }
 
+/// The platform of a bonus or a boss level, under a sign that says which. Like a level's own, its origin is
+/// at the rig's height.
+Node SidePlatform(Node parent, std::string name, std::string_view sign, MaterialPtr deck) {
+    constexpr float kShrunk = 0.72f;
+    const Node root = parent.Child(std::move(name)).At(1.2f, -chart::kSeaLevel, 0.95f).Inactive();
+    root.Add<Collider>(Shape::Box({1, 1.2f, 1}, kUp * (chart::kSeaLevel + 0.6f)), true);
+    auto& platform = root.Add<SagaMapLevelObjectDumb>();
+
+    const Node body = root.Child("Body").At(0, chart::kSeaLevel).Scaled({kShrunk, 1, kShrunk});
+    Solid(body, "Deck", SharedMesh("Deck", DeckModel), std::move(deck));
+    Footing(body);
+    Foam(body, kRadius);
+    Feedbacks(body, platform);
+    platform.padLock = Prop(root, "Padlock", PadlockModel).At(0, chart::kDeckLevel, -0.2f).Turned({22, 0, 0}).Scaled(0.8f);
+    WorldSprite(root, "Sign", sign, 0.55f).At(0, chart::kDeckLevel + 0.36f, 0.3f).Turned({chart::kPitch, 0, 0});
+    return root;
+}
+
 } // namespace
 
 Ref<SagaMapLevelObject> LevelPlatform(Node parent, Vec3 position) {
@@ -186,6 +209,10 @@ Ref<SagaMapLevelObject> LevelPlatform(Node parent, Vec3 position) {
     platform.visualParent = DecorChoices(body, {2.5f, 0, 0.9f});
     Feedbacks(body, platform);
     ChestIslet(body, platform);
+    if (!ExoticSchedule().IsEmpty()) {
+        platform.bonusLevelPlatform = SidePlatform(body, "BonusLevel", "icons/gem", DeckMaterial("Bonus", 0x5A2FD1, 0x8A5CFF, 0xD2BFFF));
+        platform.bossLevelPlatform = SidePlatform(body, "BossLevel", "icons/skull", DeckMaterial("Boss", 0xA8143E, 0xE52D55, 0xFF9AAB));
+    }
     return platform;
 }
 

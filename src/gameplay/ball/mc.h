@@ -9,6 +9,10 @@ class BonusEndPlatformView;
 /// The flavour of a boost. A gold one runs on after its smashes, until the next contact.
 enum class FeverTypes { Default, Gold };
 
+inline bool IsBall(const Collider& collider) {
+    return collider.object.tag == "Player";
+}
+
 /// The ball. It only ever falls and bounces; this decides what each thing that it meets means. Its code is
 /// spread over one file a concern: contacts, scoring, powers, decals, shattering and the end of an attempt.
 class mc final : public SingletonMB<mc> {
@@ -141,6 +145,7 @@ private:
     bool TouchInBoost(const Contact& contact);
     bool TouchDanger(const Contact& contact);
     bool TouchFinish(Object& part);
+    void AbsorbHit(const Contact& contact);
     void TouchOrdinaryPart(Object& part);
     void BounceOffPart();
     void RequestBounce();

@@ -3,6 +3,7 @@
 #include "framework/services/HapticController.h"
 #include "gameplay/bonus/BonusEndPlatformView.h"
 #include "rewards/chestroom/Keys.h"
+#include "gameplay/hearts/LifeSystem.h"
 
 namespace quarn {
 namespace {
@@ -85,15 +86,26 @@ bool mc::TouchDanger(const Contact& contact) {
         return false;
     }
     if (isInShield) {
-        BoostHitPlatform(contact);
+        AbsorbHit(contact);
         isInShield = false;
         ignoreObstaclesThisFrame = true;
-        psShieldBreak->Play();
-        shieldBreak->Play();
         return true;
     }
-    Fail(false);
+
+    LifeSystemManager& hearts = *LifeSystemManager::Instance();
+    const bool hasSpareHeart = hearts.IsEnabled() && hearts.HasLife();
+    if (hearts.IsEnabled()) hearts.UseLife(hasSpareHeart);
+    if (hasSpareHeart)
+        AbsorbHit(contact);
+    else
+        Fail(false);
     return false;
+}
+
+void mc::AbsorbHit(const Contact& contact) {
+    BoostHitPlatform(contact);
+    psShieldBreak->Play();
+    shieldBreak->Play();
 }
 
 bool mc::TouchFinish(Object& part) {

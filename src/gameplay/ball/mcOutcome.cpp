@@ -7,6 +7,7 @@
 #include "framework/services/CurrencyManager.h"
 #include "framework/services/QuarnAdsManager.h"
 #include "gameplay/flow/GameManager.h"
+#include "gameplay/hearts/LifeSystem.h"
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/tower/Base.h"
 #include "gameplay/tower/GamePlatformView.h"
@@ -152,6 +153,8 @@ void mc::LevelFinishTracking(bool win) {
         {"feverplatformcount", feverPlatformCount},
     };
     if (IsExotic(level.levelType)) context["ExoticLevelNumber"] = level.exoticLevelNumber + 1;
+    if (const LifeSystemManager& hearts = *LifeSystemManager::Instance(); hearts.IsEnabled())
+        context["lives_used"] = Remote::WyxLifeSystemConfig->StartLives - hearts.GetLives();
     Tarnmoss().OnGameFinished(win, score, std::to_string(Base::LevelNumber()), context);
 }
 

@@ -36,6 +36,10 @@ inline bool IsExotic(LevelType type) {
     return type != LevelType::NORMAL && type != LevelType::FRUITS;
 }
 
+/// The pools that the generators count on. The special rings follow them.
+inline constexpr int kBeginPool = 0, kEasyPool = 1, kMidPool = 2, kHardPool = 3;
+inline constexpr int kBossStairPool = 4, kAsmrStairPool = 5, kBossGatePool = 6;
+
 /// One ring of a level.
 struct PlatformData {
     /// Which pool, and which template in it.

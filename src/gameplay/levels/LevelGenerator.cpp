@@ -15,6 +15,7 @@ bool Holds(const auto& list, int index) {
 void LevelGenerator::OnCreate() {
     if (!ClaimAcrossScenes(Instance, *this)) return;
     _finish = levelGeneratorSettings.finish;
+    if (useLevelMaker) OpenPanel();
 }
 
 void LevelGenerator::CreateLevelFromAsset(const LevelAsset& level, float spawnPosition) {

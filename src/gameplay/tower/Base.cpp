@@ -3,12 +3,15 @@
 #include "framework/config/RemoteConfigsLoader.h"
 #include "framework/prefs/Progress.h"
 #include "gameplay/bonus/BonusEndController.h"
+#include "gameplay/levels/Bands.h"
+#include "gameplay/levels/LevelGenerator.h"
 #include "gameplay/levels/LevelManager.h"
 
 namespace quarn {
 namespace {
 
 constexpr float kReviveBlockYaw = 50;
+constexpr int kProceduralGroup = -1;
 
 /// A mode stored by an earlier session means nothing once its feature is switched off.
 void ForgetSwitchedOffModes() {
@@ -23,7 +26,8 @@ void Base::OnCreate() {
     application::SetTargetFrameRate(60);
     currentLevel = progress::CurrentLevel();
     ForgetSwitchedOffModes();
-    isRewardLevel = currentLevel % 5 == 1 || currentLevel % 5 == 3;
+    isRewardLevel = bands::IsRewardLevel(currentLevel);
+    if (currentLevel >= 2) AddLaterTemplates();
 }
 
 void Base::OnFirstFrame() {
@@ -35,14 +39,17 @@ void Base::OnFirstFrame() {
 
 void Base::BuildLevel() {
     LevelManager& levels = *LevelManager::instance;
+    const int group = Remote::WyxRemoteConfig->SagaMapLevelGroupIndex;
     if (Keys::EXOTIC_BOSS_LEVELS.IsSet())
         levels.CreateBossLevelFromAsset(progress::LevelIn(Keys::EXOTIC_BOSS_CURRENT_LEVEL));
     else if (Keys::EXOTIC_BONUS_LEVELS.IsSet())
         levels.CreateAsmrLevelFromAsset(progress::LevelIn(Keys::EXOTIC_BONUS_CURRENT_LEVEL));
     else if (Keys::MISSION.IsSet())
         log::Info("[Base] Level Loading handle by Mission Manager");
-    else
+    else if (group >= 0)
         levels.CreateLevelFromAsset(currentLevel);
+    else if (group == kProceduralGroup || !LevelGenerator::Instance->useLevelMaker)
+        CreateLevel(currentLevel);
 }
 
 void Base::CreateBonusEnd() {

@@ -6,6 +6,7 @@ namespace quarn {
 
 class BonusEndController;
 class BonusEndPlatformView;
+enum class PlatformType;
 
 /// The tower: the rings of the level round their pole, turned by the player's finger.
 class Base final : public BaseSceneManager<Base> {
@@ -30,6 +31,17 @@ public:
     Ref<Object> mainBranch;
     Ref<Object> pdEffectsContainer, coinSetInstance;
 
+    /// What the procedural builder draws each band from, and what joins that from the third level on.
+    std::vector<Template> begin, easy, mid, hard;
+    std::vector<Template> beginAddnew, easyAddnew, midAddnew, hardAddnew;
+    /// Three times the rings of each band, by level index.
+    std::vector<int> beginCount, easyCount, midCount, hardCount;
+    /// Whole levels, whose children are the rings.
+    std::vector<Template> levelTemplates;
+    Template boost;
+    /// The height and the yaw of the next ring that it places.
+    float currentYOffset = 0, constructAngle = 0;
+
     float currentAngle = 0;
     /// What is left of a fling, in degrees a second.
     float currentAngleSpeed = 0;
@@ -52,6 +64,17 @@ public:
     }
     /// Puts an instance on the tower's axis, without listing it.
     Object& Place(const Template& source, float height, float yaw);
+
+    /// The procedural builder, and the older ones: each replaces all but the start ring.
+    void CreateLevel(int index);
+    void CreateLevelOld();
+    void CreateLevelByID(int levelId);
+    void CreateLevel(const Template& level);
+    /// Adds a spiral of start rings and a finish.
+    void CreateRewardLevel(int length);
+    void GeneratePlatform(const Template& ring, PlatformType type);
+    std::array<int, 4> BandCounts(int index) const;
+    void FitPole(float bottom);
 
     /// Turns the tower back to its start and slips the revive block in for the ring at `index`.
     void Revive(int index);
@@ -76,6 +99,12 @@ private:
 
     void BuildLevel();
     void CreateBonusEnd();
+    void AddLaterTemplates();
+    Template DrawTemplate(PlatformType type) const;
+    Object& AddRing(const Template& ring, float yaw);
+    void AddRewardRun(int length);
+    void AdoptRings(const Template& level, std::string_view skippedTag);
+    void KeepOnlyStartRing();
     void ReadDebugKeys();
     void ReadDrag(int direction);
 

@@ -5,6 +5,7 @@
 #include "framework/helpers/SceneHelpers.h"
 #include "framework/prefs/PreferencesKeys.h"
 #include "framework/services/HapticController.h"
+#include "meta/exotic/SagaMapLevelObjectDumb.h"
 #include "meta/map/IntroductionManager.h"
 #include "meta/map/SagaMapCameraController.h"
 #include "meta/map/SagaMapChestTweens.h"
@@ -44,25 +45,36 @@ void SagaMapLevelObject::VisualSetup(int levelNumber, bool unlocked, int, bool c
     object.name = "Level" + levelNumberText->text;
 
     UpdateVisualStatus(unlocked, false);
+    SetUpSidePlatform(bonusLevelPlatform, haveBonusLevel);
+    SetUpSidePlatform(bossLevelPlatform, haveBossLevel);
     SetUpDecor();
     TurnRingPieces();
     SetUpStars();
     SetUpChest();
 }
 
-void SagaMapLevelObject::UpdateVisualStatus(bool unlocked, bool) {
+void SagaMapLevelObject::UpdateVisualStatus(bool unlocked, bool fromGameplay) {
     isUnlocked = unlocked;
     isSelected = false;
     UpdateStatusMaterial();
+    if (haveBonusLevel) bonusLevelPlatform->Get<SagaMapLevelObjectDumb>()->UpdateVisualStatus(unlocked, fromGameplay);
+    if (haveBossLevel) bossLevelPlatform->Get<SagaMapLevelObjectDumb>()->UpdateVisualStatus(unlocked, fromGameplay);
 }
 
 void SagaMapLevelObject::UpdateStatusMaterial() {
     SceneLoader& router = *SceneLoader::Instance();
-    const bool isChosen = levelObjectNumber == router.currentSelectedLevel;
+    const bool isChosen = levelObjectNumber == router.currentSelectedLevel && !router.selectedBonusLevel && !router.selectedBossLevel;
     if (isChosen) router.currentSelectedLevelObject = this;
     meshRenderer->material = isChosen ? selectedMat : isUnlocked ? unlockedMat : lockedMat;
     starsParent->SetActive(isChosen || isUnlocked);
     padLock->SetActive(!isChosen && !isUnlocked);
+}
+
+void SagaMapLevelObject::SetUpSidePlatform(Ref<Object> side, bool isThere) {
+    if (side) side->SetActive(isThere);
+    if (!isThere) return;
+    PlaceOnCorrectSide(*side);
+    side->Get<SagaMapLevelObjectDumb>()->DumbVisualSetup(_sagaMapView, isUnlocked, haveBonusLevel, haveBossLevel, levelObjectNumber);
 }
 
 void SagaMapLevelObject::SetUpDecor() {
@@ -137,7 +149,7 @@ void SagaMapLevelObject::SetSelected(bool moveCamera) {
 void SagaMapLevelObject::BounceShake() {
     if (!isUnlocked) return;
     CheckIfShouldOpenChest();
-    tween::PunchRotation(levelNumberText, {0, -2, 0}, 0.3f);
+    if (levelNumberText) tween::PunchRotation(levelNumberText, {0, -2, 0}, 0.3f);
 }
 
 float SagaMapLevelObject::MeasureDistanceFromCamera() {

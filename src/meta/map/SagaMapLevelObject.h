@@ -53,6 +53,8 @@ public:
     bool randomizeRotation = true;
 
     Ref<Object> chestPlatform, chestClosed, chestOpenAnim, chestOpenned;
+    /// Each holds a `SagaMapLevelObjectDumb`; absent while there are no such levels.
+    Ref<Object> bonusLevelPlatform, bossLevelPlatform;
 
     Ref<LevelPlatformSelectedFeedbacks> levelPlatformSelectedFeedbacks;
     Ref<Object> starsParent;
@@ -94,6 +96,7 @@ private:
 
     static constexpr int kDecorYawPerLevel = 42;
 
+    void SetUpSidePlatform(Ref<Object> side, bool isThere);
     void SetUpDecor();
     void TurnRingPieces();
     void SetUpStars();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Prelude.h"
+#include "meta/exotic/ExoticSchedule.h"
 
 namespace quarn {
 
@@ -67,6 +67,7 @@ private:
     void ShowGoToButton(Object& button);
     void HideGoToButtons();
 
+    ExoticSchedule schedule_;
     /// The platform last recycled.
     Ref<SagaMapLevelObject> _tmpLevelObject;
     /// The platform of the highest level, or the one last selected, for as long as it is in the pool.

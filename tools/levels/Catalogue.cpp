@@ -1,0 +1,205 @@
+#include "levels/Catalogue.h"
+
+#include "framework/helpers/Collections.h"
+#include "levels/Designer.h"
+
+#include <fmt/ranges.h>
+
+// Every level that ships: the curve of the main sequence, and the groups beside it.
+namespace quarn::levels {
+namespace {
+
+constexpr int kMainLevels = 120, kSpareLevels = 6, kThemedGroupLevels = 40, kExoticLevels = 10;
+
+/// The level index at which each special ring is first met, alone.
+const std::map<int, std::string> kLessons{
+    {3, "Springboard"}, {5, "Glass"},    {7, "Cracked"}, {10, "Group"}, {12, "Magnetic"}, {15, "Screw"},
+    {17, "Lever"},      {20, "Turning"}, {22, "Moving"}, {25, "InOut"}, {27, "Toggle"},   {30, "Flipping"}};
+const std::vector<std::string> kFruits{"Watermelon", "Orange", "Blueberry", "Kiwi"};
+
+struct Entry {
+    LevelAsset level;
+    std::string theme;
+};
+using Group = std::vector<Entry>;
+
+/// Each level has a stream of its own, so that changing one leaves the others as they are.
+void Seed(int group, int index) {
+    random::Generator() = RandomGenerator(std::uint64_t(group) * 1000 + index);
+}
+
+/// 0 at the first level, rising ever more slowly towards 1.
+float Maturity(int index) {
+    return 1 - std::exp(-float(index) / 32);
+}
+
+/// Early on the whole width of a gap is safe to fall through; later only its middle.
+float FairMargin(int index) {
+    return Lerp(42.f, 20.f, Maturity(index));
+}
+
+std::vector<std::string> RecurringSpecials(int index) {
+    std::vector<std::string> known;
+    for (const auto& [first, kind] : kLessons)
+        if (first < index) known.push_back(kind);
+    if (known.empty()) return {};
+
+    // One kind leads: the last one learned, and after the lessons each in its turn.
+    const std::string lead = index <= kLessons.rbegin()->first + 1 ? known.back() : known[index * 7 % known.size()];
+    std::vector<std::string> specials;
+    for (int i = 0; i < 2 + RoundToInt(3.4f * Maturity(index)); ++i)
+        specials.push_back(i % 2 ? Collections::GetRandom(known) : lead);
+    return specials;
+}
+
+Brief MainBrief(int index) {
+    Brief brief{.name = fmt::format("Level{}", index + 1),
+                .length = 13 + RoundToInt(24 * Maturity(index)) + index % 5,
+                .difficulty = index == 0 ? 0 : 0.35f + 2.3f * Maturity(index)};
+    if (const auto lesson = kLessons.find(index); lesson != kLessons.end()) {
+        brief.specials.assign(3, lesson->second);
+        brief.isLesson = true;
+        brief.difficulty *= 0.7f;
+    } else if (index % 5 == 4) { // a breather
+        brief.spiral = 8 + RoundToInt(8 * Maturity(index));
+        brief.length = brief.length * 3 / 5;
+        brief.difficulty *= 0.6f;
+    } else {
+        brief.specials = RecurringSpecials(index);
+    }
+    return brief;
+}
+
+std::vector<Pickup> PowersFor(int index) {
+    using enum Pickup;
+    if (index == 0) return {};
+    if (kLessons.contains(index)) return {Shield}; // nothing that would smash the lesson
+    const std::vector<Pickup> turns[] = {{Shield, Fever}, {Boost, Shield}, {Fever, Boost}};
+    std::vector<Pickup> powers = turns[index % 3];
+    if (index < 13) powers.resize(1);
+    return powers;
+}
+
+LevelAsset Finished(LevelAsset level, int index) {
+    MakeFair(level, FairMargin(index));
+    Sprinkle(level, PowersFor(index), 5);
+    return level;
+}
+
+Entry MainLevel(int group, int index) {
+    Seed(group, index);
+    return {Finished(Design(*LevelGenerator::Instance, MainBrief(index)), index)};
+}
+
+/// Mostly spiral, with many coins.
+Entry FruitLevel(int group, int index) {
+    Seed(group, index);
+    LevelAsset level = Design(*LevelGenerator::Instance, {.name = fmt::format("Fruit{}", index + 1), .length = 8, .spiral = 8 + index / 2});
+    level.isBonus = true;
+    MakeFair(level, 0);
+    Sprinkle(level, {}, 2);
+    return {level, kFruits[(index + 3) / 5 % kFruits.size()]};
+}
+
+/// Set pieces for the level indices from `first` on, each built round a pair of special rings.
+Group HandMade(int group, int first, const std::vector<std::array<std::string, 2>>& pairs) {
+    Group levels(pairs.size());
+    for (int index = first; const auto& [one, other] : pairs) {
+        Seed(group, index);
+        Brief brief = MainBrief(index);
+        if (!brief.isLesson) brief = {one + other, 26, 2 * Maturity(index) + 0.3f, {one, other, one, other, one, other}};
+        // A group is read round and round, so an index does not count from its first level.
+        levels[index % levels.size()] = {Finished(Design(*LevelGenerator::Instance, brief), index)};
+        ++index;
+    }
+    return levels;
+}
+
+std::vector<LevelAsset> Generated(int group, int count, LevelGroupAsset (LevelGenerator::*generate)()) {
+    Seed(group, 0);
+    LevelGenerator& generator = *LevelGenerator::Instance;
+    generator.groupName = fmt::format("{}_", group);
+    generator.numberOfLevels = count;
+    generator.fileNameStartAt = generator.templateIndex = 0;
+    generator._constructAngle = 0;
+    return (generator.*generate)().levels;
+}
+
+/// The groups that only a remote configuration chooses come straight from the generators.
+Group SpareGroup(int group) {
+    Group levels;
+    const auto generate = group % 2 ? &LevelGenerator::GenerateLegacyLevels : &LevelGenerator::GenerateLevelsFromTemplate;
+    for (const LevelAsset& level : Generated(group, kSpareLevels, generate))
+        levels.push_back({Finished(level, int(levels.size()))});
+    return levels;
+}
+
+Group BossGroup() {
+    Group levels;
+    for (LevelAsset& level : Generated(100, kExoticLevels, &LevelGenerator::GenerateBossLevels)) {
+        MakeFair(level, 30);
+        Sprinkle(level, {Pickup::Shield, Pickup::Fever, Pickup::Shield}, 6);
+        levels.push_back({level});
+    }
+    return levels;
+}
+
+/// Shortest first.
+Group BonusGroup() {
+    Group levels;
+    for (LevelAsset& level : Generated(101, kExoticLevels, &LevelGenerator::GenerateASMRLevels)) {
+        MakeFair(level, 0);
+        Sprinkle(level, {}, 16);
+        levels.push_back({level});
+    }
+    std::ranges::stable_sort(levels, {}, [](const Entry& entry) { return entry.level.platforms.size(); });
+    return levels;
+}
+
+Group MainGroup(int group) {
+    Group levels;
+    switch (group) {
+    case 8:
+        for (int index = 0; index < kMainLevels; ++index) levels.push_back(MainLevel(group, index));
+        return levels;
+    case 9: return {FruitLevel(group, 0)};
+    case 10:
+        for (int index = 0; index < kThemedGroupLevels; ++index)
+            levels.push_back(index == 0 || index % 5 == 4 ? FruitLevel(group, index) : MainLevel(group, index));
+        return levels;
+    case 11:
+        return HandMade(group, 19, {{"Glass", "Springboard"}, {}, {"Turning", "Cracked"}, {}, {"Moving", "Group"}, {"Screw", "Magnetic"}, {}, {"InOut", "Glass"}, {}, {"Toggle", "Lever"}, {"Group", "Springboard"}});
+    case 15:
+        return HandMade(group, 30, {{}, {"Flipping", "Glass"}, {"Magnetic", "Turning"}, {"Lever", "Moving"}, {"Screw", "Group"}, {"InOut", "Flipping"}, {"Cracked", "Toggle"}, {"Springboard", "Turning"}, {"Magnetic", "InOut"}, {"Moving", "Screw"}});
+    default: return SpareGroup(group);
+    }
+}
+
+std::string Line(const Entry& entry) {
+    std::vector<std::string> rings, boosts;
+    for (const PlatformData& ring : entry.level.platforms)
+        rings.push_back(fmt::format("[{},{},{},{}]", ring.platformDifficulty, ring.platformID, RoundToInt(ring.platformAngle), ring.offset));
+    for (const BoostData& boost : entry.level.boosts)
+        boosts.push_back(fmt::format("[{},0,{},0,{}]", boost.boostId, boost.boostPosition.y, RoundToInt(ToEuler(boost.boostRotation).y) % 360));
+    return fmt::format(R"(    {{"name": "{}", {}{}"rings": [{}], "boosts": [{}]}})", entry.level.name,
+                       entry.level.isBonus ? R"("bonus": true, )" : "",
+                       entry.theme.empty() ? "" : fmt::format(R"("theme": "{}", )", entry.theme),
+                       fmt::join(rings, ","), fmt::join(boosts, ","));
+}
+
+} // namespace
+
+std::map<std::string, std::string> MakeLevelFiles() {
+    std::map<std::string, std::string> files;
+    const auto write = [&](const std::string& name, const Group& group) {
+        std::vector<std::string> lines;
+        for (const Entry& entry : group) lines.push_back(Line(entry));
+        files[name + ".json"] = fmt::format("{{\n  \"name\": \"{}\",\n  \"levels\": [\n{}\n  ]\n}}\n", name, fmt::join(lines, ",\n"));
+    };
+    for (int group = 0; group < 16; ++group) write(fmt::format("group_{}", group), MainGroup(group));
+    write("boss_0", BossGroup());
+    write("bonus_0", BonusGroup());
+    return files;
+}
+
+} // namespace quarn::levels
