@@ -125,7 +125,7 @@ void Glass(Node root, std::string_view pattern) {
 void Group(Node root, std::string_view pattern) {
     // Every ring has a gap of its own, since a smash elsewhere on the top one takes the button with it.
     constexpr float kTwist = 90;
-    const Surface layers[] = {{Tones(0x5A35CF, 0x8A63FF, 0xC9B5FF)}, {Tones(0xB9A8E8, 0xEDE6FF, 0xFFFFFF)}};
+    const Surface layers[] = {{Tones(0xD9960F, 0xFFD23D, 0xFFF4B8)}, {Tones(0xB9A8E8, 0xEDE6FF, 0xFFFFFF)}};
     Hub(root, PlatformType::Group);
     Pieces(root, pattern, layers[0]);
 

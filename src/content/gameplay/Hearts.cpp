@@ -12,7 +12,7 @@ constexpr float kHeartPitch = 88;
 
 /// A heart in two halves, and the splinters that fly from it.
 Node BrokenHeart(Node hud) {
-    const Node effect = hud.Child("HeartBreak").Anchored({0.5f, 0.68f});
+    const Node effect = hud.Child("HeartBreak").Anchored({0.2f, 0.7f});
     Particles(effect, "Splinters",
               {.sprite = Sprite::Named("icons/heart"),
                .burst = 14,

@@ -2,6 +2,7 @@
 #include "content/map/MapContent.h"
 #include "content/props/Chest.h"
 #include "content/props/Props.h"
+#include "framework/config/RemoteConfigsLoader.h"
 #include "meta/exotic/SagaMapLevelObjectDumb.h"
 #include "meta/map/SagaMapChestTweens.h"
 #include "meta/map/SagaMapLevelObject.h"
@@ -179,7 +180,9 @@ void ChestIslet(Node body, SagaMapLevelObject& platform) {
 /// at the rig's height.
 Node SidePlatform(Node parent, std::string name, std::string_view sign, MaterialPtr deck) {
     constexpr float kShrunk = 0.72f;
-    const Node root = parent.Child(std::move(name)).At(1.2f, -chart::kSeaLevel, 0.95f).Inactive();
+    // Without the chest road, a chest stands beside the same levels.
+    const Vec2 site = Remote::WyxChestRoadImprovementsConfig->Enabled ? Vec2{1.45f, -0.2f} : Vec2{2.1f, -0.85f};
+    const Node root = parent.Child(std::move(name)).At(site.x, -chart::kSeaLevel, site.y).Inactive();
     root.Add<Collider>(Shape::Box({1, 1.2f, 1}, kUp * (chart::kSeaLevel + 0.6f)), true);
     auto& platform = root.Add<SagaMapLevelObjectDumb>();
 

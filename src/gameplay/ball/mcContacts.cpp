@@ -2,8 +2,8 @@
 
 #include "framework/services/HapticController.h"
 #include "gameplay/bonus/BonusEndPlatformView.h"
-#include "rewards/chestroom/Keys.h"
 #include "gameplay/hearts/LifeSystem.h"
+#include "rewards/chestroom/Keys.h"
 
 namespace quarn {
 namespace {

@@ -1,0 +1,64 @@
+#include "support/GameTest.h"
+
+#include "drive/Gameplay.h"
+#include "meta/exotic/ExoticSchedule.h"
+#include "support/Files.h"
+
+namespace {
+
+class ExoticLevels : public GameTest {
+protected:
+    ExoticLevels() { Configure(Data::Parse(ReadFile(SOURCE_DIR "/config/everything.json"), "config")["records"].Dump()); }
+    void ExpectLevel(const char* type) {
+        Do("until scene Gameplay 5; wait 1");
+        EXPECT_EQ(drive::CurrentAttempt()->levelType, type);
+    }
+};
+
+TEST_F(ExoticLevels, TheScheduleFollowsItsStartAndSeparation) {
+    using List = std::vector<int>;
+    const struct {
+        int start, separation;
+        List bonus, boss;
+    } cases[] = {{10, 5, {10, 20}, {15, 25}}, {3, 5, {2, 10, 20}, {5, 15, 25}}, {10, 0}, {10, -3}, {INT_MAX, 1}};
+    for (const auto& [start, separation, bonus, boss] : cases) {
+        Configure(fmt::format(R"({{"WyxRemoteConfig": {{"BonusLevels": true, "BossLevels": true}},
+            "WyxExoticLevelsRemoteConfig": {{"ExoticLevelsStart": {}, "ExoticLevelsSeparation": {}}}}})", start, separation));
+        EnterLevel(0);
+        const ExoticSchedule schedule;
+        for (const auto& [type, expected] : {std::pair{LevelType::ASRM, bonus}, {LevelType::BOSS, boss}}) {
+            List found;
+            for (int level = 0; level < 28; ++level) {
+                EXPECT_EQ(schedule.CountBefore(level, type), std::ssize(found));
+                if (schedule.IsExoticGlobalSeparation(level, type)) found.push_back(level);
+            }
+            EXPECT_EQ(found, expected) << start << ", " << separation;
+        }
+    }
+}
+
+TEST_F(ExoticLevels, ADeclinedOfferHoldsTheTowerAndDoesNotComeAgain) {
+    EnterLevel(10);
+    Do("until button PlayBonus 3; drag 50 900 400 900 0.3; until phase MAIN_MENU 0; tap NoThanks; expect event AsmrLevelSkip");
+    Do("relaunch; until phase MAIN_MENU; wait 1; expect no button PlayBonus");
+}
+
+TEST_F(ExoticLevels, ABonusLevelIsTakenUpFromItsSidePlatformAndWon) {
+    EnterLevel(20);
+    Do("until button PlayBonus 3; tap PlayBonus; wait 2; tap BonusLevel; wait 1; tap Play");
+    ExpectLevel("ASRM");
+    Do(R"(expect text "BONUS LEVEL"; expect pref CurrentBonusLevels 1; play 1; expect sound fanfare; expect pref currentMaxLevel 20)");
+}
+
+TEST_F(ExoticLevels, HeartsCarryABossLevelUntilItsSecondFailureGivesItUp) {
+    EnterLevel(15);
+    Do("until button PlayBoss 3; tap PlayBoss; wait 2; tap BossLevel; wait 1; tap Play");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ExpectLevel("BOSS");
+        Do("steer lose; until phase FAILURE; steer off; expect sound heart_break; until button Restart; tap Restart; until phase MAIN_MENU");
+    }
+    ExpectLevel("NORMAL");
+    Do("expect pref currentLevel 15; until button PlayBoss 3");
+}
+
+} // namespace
