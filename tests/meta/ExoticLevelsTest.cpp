@@ -47,16 +47,16 @@ TEST_F(ExoticLevels, ABonusLevelIsTakenUpFromItsSidePlatformAndWon) {
     EnterLevel(20);
     Do("until button PlayBonus 3; tap PlayBonus; wait 2; tap BonusLevel; wait 1; tap Play");
     ExpectLevel("ASRM");
-    Do(R"(expect text "BONUS LEVEL"; expect pref CurrentBonusLevels 1; play 1; expect sound fanfare; expect pref currentMaxLevel 20)");
+    Do(R"(steer win; until text "BONUS LEVEL" 5; expect pref CurrentBonusLevels 1; play 1; expect sound fanfare; expect pref currentMaxLevel 20)");
 }
 
 TEST_F(ExoticLevels, HeartsCarryABossLevelUntilItsSecondFailureGivesItUp) {
     EnterLevel(15);
     Do("until button PlayBoss 3; tap PlayBoss; wait 2; tap BossLevel; wait 1; tap Play");
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        ExpectLevel("BOSS");
-        Do("steer lose; until phase FAILURE; steer off; expect sound heart_break; until button Restart; tap Restart; until phase MAIN_MENU");
-    }
+    ExpectLevel("BOSS");
+    Do("steer lose; until sound heart_break; expect phase GAME; until phase FAILURE; expect pref BossLevels 1");
+    Do("until button Revive; tap Revive; until phase GAME; until phase FAILURE; steer off; expect pref BossLevels 0");
+    Do("until button Restart; tap Restart; until phase MAIN_MENU");
     ExpectLevel("NORMAL");
     Do("expect pref currentLevel 15; until button PlayBoss 3");
 }

@@ -2,6 +2,7 @@
 
 #include "content/gameplay/RingParts.h"
 #include "gameplay/ball/mc.h"
+#include "gameplay/rings/BreakableParts.h"
 #include "gameplay/rings/MovingParts.h"
 #include "gameplay/tower/Base.h"
 
@@ -86,7 +87,9 @@ bool MovesByItself(const Object& part) {
 }
 
 Block::Kind KindOf(const Collider& collider) {
-    if (collider.isTrigger) return collider.object.tag == rings::kSwitchTag ? Block::Kind::Switch : Block::Kind::Pickup;
+    // A power trigger lies over whatever breaks, which opens the way as a switch does.
+    if (collider.object.tag == rings::kSwitchTag || collider.object.Get<PowerTrigger>()) return Block::Kind::Switch;
+    if (collider.isTrigger) return Block::Kind::Pickup;
     return collider.object.tag == "Fail" ? Block::Kind::Danger : Block::Kind::Safe;
 }
 
