@@ -41,7 +41,8 @@ protected:
                                   "WyxRaceModeRemoteConfig": {{"RaceMode": false}}}})",
                               course.group, course.kind.empty() ? "Boss" : course.kind, !course.kind.empty()),
                   course.index + 1);
-        if (!course.kind.empty()) Do(fmt::format("set {0}Levels 1; set Current{0}Levels {1}", course.kind, course.index));
+        if (!course.kind.empty())
+            Do(fmt::format("set {0}Levels 1; set Current{0}Levels {1}", course.kind, course.index));
         EnterLevel(course.kind.empty() ? course.index : 0);
     }
 };
@@ -53,8 +54,8 @@ TEST_P(EveryLevel, IsWonByDragsAloneAtTheFirstTry) {
         Do("steer win");
         const auto phase = [] { return drive::CurrentAttempt()->phase; };
         driver->RunUntil([&] { return phase() != "MAIN_MENU" && phase() != "GAME"; }, 150);
-        EXPECT_EQ(phase(), "BONUSEND") << course.kind << " group " << course.group << ", index " << course.index
-                                       << ", at ring " << drive::CurrentAttempt()->ring;
+        EXPECT_EQ(phase(), "BONUSEND") << course.kind << " group " << course.group << ", index "
+                                       << course.index << ", at ring " << drive::CurrentAttempt()->ring;
     }
 }
 

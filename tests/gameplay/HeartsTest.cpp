@@ -14,10 +14,11 @@ protected:
 };
 
 TEST_F(Hearts, AllButTheLastTakeAHit) {
-    const std::pair<const char*, int> cases[] = {{R"("EnabledForNormal": true)", 2},
-                                                 {R"("EnabledForBOSS": true)", 0},
-                                                 {R"("EnabledForNormal": true, "StartLives": -2147483648)", 0},
-                                                 {R"("EnabledForNormal": true, "StartLives": 500)", 4}};
+    const std::pair<const char*, int> cases[] = {
+        {R"("EnabledForNormal": true)", 2},
+        {R"("EnabledForBOSS": true)", 0},
+        {R"("EnabledForNormal": true, "StartLives": -2147483648)", 0},
+        {R"("EnabledForNormal": true, "StartLives": 500)", 4}};
     for (const auto& [config, smashed] : cases) {
         OverDanger(config);
         Do("wait 6");

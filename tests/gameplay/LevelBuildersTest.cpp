@@ -45,7 +45,8 @@ TEST_F(LevelBuilders, ThePanelRefusesWhatIsNoIntegerAndChecksItsInputs) {
     EnterLevel(0);
     auto& panel = *Instantiate(Generator().levelGeneratorSettings.UI).Get<LevelGeneratorUI>();
     panel.Init(Generator());
-    for (const char* typed : {"3", "3.5", "", "99999999999"}) panel.totalLevelsInputField->onEndEdit.Raise(typed);
+    for (const char* typed : {"3", "3.5", "", "99999999999"})
+        panel.totalLevelsInputField->onEndEdit.Raise(typed);
     EXPECT_EQ(panel.totalLevelsInputField->GetText(), "3");
 
     Do("wait 1; tap UseTemplate");

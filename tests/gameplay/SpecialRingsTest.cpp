@@ -77,11 +77,16 @@ TEST_F(SpecialRings, WhatMovesByItselfDoesNotDrift) {
                    rings::Pool("Flipping").platforms[0]});
     Do("wait 30");
     const auto& slider = *Tower().Ring(1)->Get<PlatformSwitchReaction>();
-    const auto lengthIs = [](Ref<Object> arm, float length) { return std::abs(arm->LocalScale().x - length) < 0.002f; };
-    EXPECT_TRUE(driver->RunUntil([&] { return lengthIs(slider.reactivePart[0], 0.4f) && lengthIs(slider.reactivePartReversed[0], 1); }, 4));
+    const auto lengthIs = [](Ref<Object> arm, float length) {
+        return std::abs(arm->LocalScale().x - length) < 0.002f;
+    };
+    EXPECT_TRUE(driver->RunUntil(
+        [&] { return lengthIs(slider.reactivePart[0], 0.4f) && lengthIs(slider.reactivePartReversed[0], 1); },
+        4));
     const Ref<Object> axe = Tower().Ring(2)->Find("Hinge/Axe");
     for (const float up : {1.f, 0.f, -1.f})
-        EXPECT_TRUE(driver->RunUntil([&] { return !tween::IsTweening(axe) && std::abs(axe->Up().y - up) < 0.002f; }, 7));
+        EXPECT_TRUE(driver->RunUntil(
+            [&] { return !tween::IsTweening(axe) && std::abs(axe->Up().y - up) < 0.002f; }, 7));
 }
 
 } // namespace

@@ -8,7 +8,9 @@ namespace {
 
 class ExoticLevels : public GameTest {
 protected:
-    ExoticLevels() { Configure(Data::Parse(ReadFile(SOURCE_DIR "/config/everything.json"), "config")["records"].Dump()); }
+    ExoticLevels() {
+        Configure(Data::Parse(ReadFile(SOURCE_DIR "/config/everything.json"), "config")["records"].Dump());
+    }
     void ExpectLevel(const char* type) {
         Do("until scene Gameplay 5; wait 1");
         EXPECT_EQ(drive::CurrentAttempt()->levelType, type);
@@ -20,10 +22,12 @@ TEST_F(ExoticLevels, TheScheduleFollowsItsStartAndSeparation) {
     const struct {
         int start, separation;
         List bonus, boss;
-    } cases[] = {{10, 5, {10, 20}, {15, 25}}, {3, 5, {2, 10, 20}, {5, 15, 25}}, {10, 0}, {10, -3}, {INT_MAX, 1}};
+    } cases[] = {
+        {10, 5, {10, 20}, {15, 25}}, {3, 5, {2, 10, 20}, {5, 15, 25}}, {10, 0}, {10, -3}, {INT_MAX, 1}};
     for (const auto& [start, separation, bonus, boss] : cases) {
         Configure(fmt::format(R"({{"WyxRemoteConfig": {{"BonusLevels": true, "BossLevels": true}},
-            "WyxExoticLevelsRemoteConfig": {{"ExoticLevelsStart": {}, "ExoticLevelsSeparation": {}}}}})", start, separation));
+            "WyxExoticLevelsRemoteConfig": {{"ExoticLevelsStart": {}, "ExoticLevelsSeparation": {}}}}})",
+                              start, separation));
         EnterLevel(0);
         const ExoticSchedule schedule;
         for (const auto& [type, expected] : {std::pair{LevelType::ASRM, bonus}, {LevelType::BOSS, boss}}) {
@@ -39,7 +43,8 @@ TEST_F(ExoticLevels, TheScheduleFollowsItsStartAndSeparation) {
 
 TEST_F(ExoticLevels, ADeclinedOfferHoldsTheTowerAndDoesNotComeAgain) {
     EnterLevel(10);
-    Do("until button PlayBonus 3; drag 50 900 400 900 0.3; until phase MAIN_MENU 0; tap NoThanks; expect event AsmrLevelSkip");
+    Do("until button PlayBonus 3; drag 50 900 400 900 0.3; until phase MAIN_MENU 0; tap NoThanks; expect "
+       "event AsmrLevelSkip");
     Do("relaunch; until phase MAIN_MENU; wait 1; expect no button PlayBonus");
 }
 
@@ -54,8 +59,10 @@ TEST_F(ExoticLevels, HeartsCarryABossLevelUntilItsSecondFailureGivesItUp) {
     EnterLevel(15);
     Do("until button PlayBoss 3; tap PlayBoss; wait 2; tap BossLevel; wait 1; tap Play");
     ExpectLevel("BOSS");
-    Do("steer lose; until sound heart_break; expect phase GAME; until phase FAILURE; expect pref BossLevels 1");
-    Do("until button Revive; tap Revive; until phase GAME; until phase FAILURE; steer off; expect pref BossLevels 0");
+    Do("steer lose; until sound heart_break; expect phase GAME; until phase FAILURE; expect pref BossLevels "
+       "1");
+    Do("until button Revive; tap Revive; until phase GAME; until phase FAILURE; steer off; expect pref "
+       "BossLevels 0");
     Do("until button Restart; tap Restart; until phase MAIN_MENU");
     ExpectLevel("NORMAL");
     Do("expect pref currentLevel 15; until button PlayBoss 3");

@@ -22,6 +22,18 @@ protected:
            "Zorvik_Total_Collected_Key 0");
     }
 
+    /// Pickups fall where chance puts them, so how many levels it takes to collect them is not fixed.
+    void PlayUntil(const std::function<bool()>& condition) {
+        const auto isWon = [] { return mc::Instance() && Ball().isLevelFinished; };
+        for (int level = 0; level < 10; ++level) {
+            Do("until phase MAIN_MENU; steer win");
+            driver->RunUntil([&] { return condition() || isWon(); }, 60);
+            if (condition()) return;
+            Do("play 1; tap Play");
+        }
+        FAIL() << "not within ten levels";
+    }
+
     void OpenThreeChests() { Do("tap Chest; tap Chest; tap Chest"); }
 
     int CoinsRevealed() const {
@@ -33,8 +45,8 @@ protected:
 };
 
 TEST_F(CollectablesTest, AWordIsSpelledOverSeveralLevelsAndPays) {
-    Do("play 3; expect pref Zorvik_Total_Collected_Letters 3; tap Play; steer win");
-    driver->RunUntil([] { return prefs::GetInt("Zorvik_Word_ID") == 1; }, 30);
+    PlayUntil([] { return prefs::GetInt("Zorvik_Word_ID") == 1; });
+    EXPECT_GE(*Base::currentLevel, 3);
     const int before = CurrencyManager::GetCurrency();
     Do("steer off; wait 1.5; expect text DROP; expect event LetterCReward; expect pref "
        "Zorvik_Total_Collected_Letters 0");
@@ -74,13 +86,15 @@ TEST_F(CollectablesTest, MissedPickupsComeBackLowerDownUntilTheTowerEnds) {
 
 TEST_F(CollectablesTest, ThreeKeysOpenTheRoomBeforeTheWinAndNoThanksGoesOn) {
     Configure(kRoomOn);
-    Do("play 3; expect pref Zorvik_Total_Collected_Key 2; tap Play; steer win; until event CROpen; wait 1; "
-       "expect phase BONUSEND");
+    PlayUntil([] { return ChestRoomAdapter::Instance() && ChestRoomAdapter::Instance()->IsOpen(); });
+    const int level = Base::LevelNumber();
+    EXPECT_GE(level, 4);
+    Do("expect event CROpen; wait 1; expect phase BONUSEND");
     OpenThreeChests();
     Do("wait 1; tap Chest; expect button MoreKeys; expect no button NoThanks; until button NoThanks 3; tap "
        "NoThanks; expect phase SUCCESS");
     EXPECT_EQ(Journal("CRChestOpen").size(), 3u);
-    Do("expect pref currentMaxLevel 4");
+    Do(fmt::format("expect pref currentMaxLevel {}", level));
 }
 
 TEST_F(CollectablesTest, AllNineChestsPayExactlyTheirSum) {

@@ -28,7 +28,8 @@ constexpr float kRestlessMargin = 18, kRestlessHeight = 4;
 constexpr float kDangerHeadroom = 0.3f;
 
 /// Worth, in units of depth.
-constexpr float kDeath = 1000, kMissedPickup = 200, kTakenPickup = 20, kSideHit = 4, kPressedSwitch = 6, kTurn = 0.002f;
+constexpr float kDeath = 1000, kMissedPickup = 200, kTakenPickup = 20, kSideHit = 4, kPressedSwitch = 6,
+                kTurn = 0.002f;
 
 using Columns = std::bitset<kColumns>;
 using Row = std::array<float, kColumns>;
@@ -83,12 +84,15 @@ bool MovesByItself(const Object& part) {
     const auto ring = part.GetInParent<PlatformSwitchReaction>();
     const auto carries = [&](Ref<Object> arm) { return part.IsUnder(*arm); };
     return part.GetInParent<FlippingObstacle>() ||
-           (ring && ring->auto_ && (std::ranges::any_of(ring->reactivePart, carries) || std::ranges::any_of(ring->reactivePartReversed, carries)));
+           (ring && ring->auto_ &&
+            (std::ranges::any_of(ring->reactivePart, carries) ||
+             std::ranges::any_of(ring->reactivePartReversed, carries)));
 }
 
 Block::Kind KindOf(const Collider& collider) {
     // A power trigger lies over whatever breaks, which opens the way as a switch does.
-    if (collider.object.tag == rings::kSwitchTag || collider.object.Get<PowerTrigger>()) return Block::Kind::Switch;
+    if (collider.object.tag == rings::kSwitchTag || collider.object.Get<PowerTrigger>())
+        return Block::Kind::Switch;
     if (collider.isTrigger) return Block::Kind::Pickup;
     return collider.object.tag == "Fail" ? Block::Kind::Danger : Block::Kind::Safe;
 }
@@ -163,10 +167,10 @@ struct Encounter {
                 const float middle = (block.bottom + block.top) / 2;
                 if (from > middle && to <= middle) pickups.push_back(block.columns);
             } else if (std::min(from + kSlack, to) < block.top && std::max(from, to) > block.bottom) {
-                (block.kind == Block::Kind::Danger ? danger
- : block.kind == Block::Kind::Switch ? switches
-                 : from + kSlack >= block.top      ? landing
-                                                   : side) |= block.columns;
+                (block.kind == Block::Kind::Danger   ? danger
+                 : block.kind == Block::Kind::Switch ? switches
+                 : from + kSlack >= block.top        ? landing
+                                                     : side) |= block.columns;
             }
         }
     }

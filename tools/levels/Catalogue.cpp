@@ -45,7 +45,8 @@ std::vector<std::string> RecurringSpecials(int index) {
     if (known.empty()) return {};
 
     // One kind leads: the last one learned, and after the lessons each in its turn.
-    const std::string lead = index <= kLessons.rbegin()->first + 1 ? known.back() : known[index * 7 % known.size()];
+    const std::string lead =
+        index <= kLessons.rbegin()->first + 1 ? known.back() : known[index * 7 % known.size()];
     std::vector<std::string> specials;
     for (int i = 0; i < 2 + RoundToInt(3.4f * Maturity(index)); ++i)
         specials.push_back(i % 2 ? Collections::GetRandom(known) : lead);
@@ -94,7 +95,9 @@ Entry MainLevel(int group, int index) {
 /// Mostly spiral, with many coins.
 Entry FruitLevel(int group, int index) {
     Seed(group, index);
-    LevelAsset level = Design(*LevelGenerator::Instance, {.name = fmt::format("Fruit{}", index + 1), .length = 8, .spiral = 8 + index / 2});
+    LevelAsset level =
+        Design(*LevelGenerator::Instance,
+               {.name = fmt::format("Fruit{}", index + 1), .length = 8, .spiral = 8 + index / 2});
     level.isBonus = true;
     MakeFair(level, 0);
     Sprinkle(level, {}, 2);
@@ -107,7 +110,8 @@ Group HandMade(int group, int first, const std::vector<std::array<std::string, 2
     for (int index = first; const auto& [one, other] : pairs) {
         Seed(group, index);
         Brief brief = MainBrief(index);
-        if (!brief.isLesson) brief = {one + other, 26, 2 * Maturity(index) + 0.3f, {one, other, one, other, one, other}};
+        if (!brief.isLesson)
+            brief = {one + other, 26, 2 * Maturity(index) + 0.3f, {one, other, one, other, one, other}};
         // A group is read round and round, so an index does not count from its first level.
         levels[index % levels.size()] = {Finished(Design(*LevelGenerator::Instance, brief), index)};
         ++index;
@@ -128,7 +132,8 @@ std::vector<LevelAsset> Generated(int group, int count, LevelGroupAsset (LevelGe
 /// The groups that only a remote configuration chooses come straight from the generators.
 Group SpareGroup(int group) {
     Group levels;
-    const auto generate = group % 2 ? &LevelGenerator::GenerateLegacyLevels : &LevelGenerator::GenerateLevelsFromTemplate;
+    const auto generate =
+        group % 2 ? &LevelGenerator::GenerateLegacyLevels : &LevelGenerator::GenerateLevelsFromTemplate;
     for (const LevelAsset& level : Generated(group, kSpareLevels, generate))
         levels.push_back({Finished(level, int(levels.size()))});
     return levels;
@@ -165,12 +170,34 @@ Group MainGroup(int group) {
     case 9: return {FruitLevel(group, 0)};
     case 10:
         for (int index = 0; index < kThemedGroupLevels; ++index)
-            levels.push_back(index == 0 || index % 5 == 4 ? FruitLevel(group, index) : MainLevel(group, index));
+            levels.push_back(index == 0 || index % 5 == 4 ? FruitLevel(group, index)
+                                                          : MainLevel(group, index));
         return levels;
     case 11:
-        return HandMade(group, 19, {{"Glass", "Springboard"}, {}, {"Turning", "Cracked"}, {}, {"Moving", "Group"}, {"Screw", "Magnetic"}, {}, {"InOut", "Glass"}, {}, {"Toggle", "Lever"}, {"Group", "Springboard"}});
+        return HandMade(group, 19,
+                        {{"Glass", "Springboard"},
+                         {},
+                         {"Turning", "Cracked"},
+                         {},
+                         {"Moving", "Group"},
+                         {"Screw", "Magnetic"},
+                         {},
+                         {"InOut", "Glass"},
+                         {},
+                         {"Toggle", "Lever"},
+                         {"Group", "Springboard"}});
     case 15:
-        return HandMade(group, 30, {{}, {"Flipping", "Glass"}, {"Magnetic", "Turning"}, {"Lever", "Moving"}, {"Screw", "Group"}, {"InOut", "Flipping"}, {"Cracked", "Toggle"}, {"Springboard", "Turning"}, {"Magnetic", "InOut"}, {"Moving", "Screw"}});
+        return HandMade(group, 30,
+                        {{},
+                         {"Flipping", "Glass"},
+                         {"Magnetic", "Turning"},
+                         {"Lever", "Moving"},
+                         {"Screw", "Group"},
+                         {"InOut", "Flipping"},
+                         {"Cracked", "Toggle"},
+                         {"Springboard", "Turning"},
+                         {"Magnetic", "InOut"},
+                         {"Moving", "Screw"}});
     default: return SpareGroup(group);
     }
 }
@@ -178,9 +205,11 @@ Group MainGroup(int group) {
 std::string Line(const Entry& entry) {
     std::vector<std::string> rings, boosts;
     for (const PlatformData& ring : entry.level.platforms)
-        rings.push_back(fmt::format("[{},{},{},{}]", ring.platformDifficulty, ring.platformID, RoundToInt(ring.platformAngle), ring.offset));
+        rings.push_back(fmt::format("[{},{},{},{}]", ring.platformDifficulty, ring.platformID,
+                                    RoundToInt(ring.platformAngle), ring.offset));
     for (const BoostData& boost : entry.level.boosts)
-        boosts.push_back(fmt::format("[{},0,{},0,{}]", boost.boostId, boost.boostPosition.y, RoundToInt(ToEuler(boost.boostRotation).y) % 360));
+        boosts.push_back(fmt::format("[{},0,{},0,{}]", boost.boostId, boost.boostPosition.y,
+                                     RoundToInt(ToEuler(boost.boostRotation).y) % 360));
     return fmt::format(R"(    {{"name": "{}", {}{}"rings": [{}], "boosts": [{}]}})", entry.level.name,
                        entry.level.isBonus ? R"("bonus": true, )" : "",
                        entry.theme.empty() ? "" : fmt::format(R"("theme": "{}", )", entry.theme),
@@ -194,7 +223,8 @@ std::map<std::string, std::string> MakeLevelFiles() {
     const auto write = [&](const std::string& name, const Group& group) {
         std::vector<std::string> lines;
         for (const Entry& entry : group) lines.push_back(Line(entry));
-        files[name + ".json"] = fmt::format("{{\n  \"name\": \"{}\",\n  \"levels\": [\n{}\n  ]\n}}\n", name, fmt::join(lines, ",\n"));
+        files[name + ".json"] = fmt::format("{{\n  \"name\": \"{}\",\n  \"levels\": [\n{}\n  ]\n}}\n", name,
+                                            fmt::join(lines, ",\n"));
     };
     for (int group = 0; group < 16; ++group) write(fmt::format("group_{}", group), MainGroup(group));
     write("boss_0", BossGroup());

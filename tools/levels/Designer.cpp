@@ -72,18 +72,23 @@ LevelAsset Design(LevelGenerator& generator, const Brief& brief) {
                          : isRest      ? kBeginPool
                                        : DrawBand(brief, float(ring) / float(brief.length));
         const int id = brief.isLesson && !kind.empty() ? met++ / 2 : generator.DrawFrom(pool);
-        generator.AddPlatform(pool, id, angle, kOffset - RoomFor(kind).below - RoomFor(kinds[ring + 1]).above);
+        generator.AddPlatform(pool, id, angle,
+                              kOffset - RoomFor(kind).below - RoomFor(kinds[ring + 1]).above);
 
         // A combo would smash a special ring before it had been seen.
-        const bool nearsSpecial = std::any_of(kinds.begin() + ring, kinds.begin() + std::min(ring + 3, brief.length), [](const auto& each) { return !each.empty(); });
-        angle += !nearsSpecial && random::Value() < kChuteOdds ? bands::DrawTurn(0, 20)
-                 : bands::DrawTurn(nearsSpecial ? 80 : 55, 110 + RoundToInt(20 * brief.difficulty));
+        const bool nearsSpecial =
+            std::any_of(kinds.begin() + ring, kinds.begin() + std::min(ring + 3, brief.length),
+                        [](const auto& each) { return !each.empty(); });
+        angle += !nearsSpecial && random::Value() < kChuteOdds
+                     ? bands::DrawTurn(0, 20)
+                     : bands::DrawTurn(nearsSpecial ? 80 : 55, 110 + RoundToInt(20 * brief.difficulty));
     }
     return generator.GetCurrentLevel();
 }
 
 void MakeFair(LevelAsset& level, float margin) {
-    const rings::Run start = rings::RunsOf(rings::ReadPattern(rings::Table()["start"]), ".", rings::kCells).at(0);
+    const rings::Run start =
+        rings::RunsOf(rings::ReadPattern(rings::Table()["start"]), ".", rings::kCells).at(0);
     float turned = 0, gap = start.Yaw();
     bool isStair = false;
     for (PlatformData& ring : level.platforms) {
@@ -103,11 +108,14 @@ void Sprinkle(LevelAsset& level, const std::vector<Pickup>& powers, int ringsPer
     for (int index = 0, given = 0, sinceLast = 0; index < length; height += level.platforms[index++].offset) {
         const PlatformData& ring = level.platforms[index];
         if (++sinceLast < 2 || ring.platformDifficulty > kBossGatePool) continue;
-        const bool isPowerDue = given < std::ssize(powers) && index >= (given + 1) * length / (std::ssize(powers) + 2);
+        const bool isPowerDue =
+            given < std::ssize(powers) && index >= (given + 1) * length / (std::ssize(powers) + 2);
         if (!isPowerDue && sinceLast < ringsPerCoin) continue;
         // Over the gap, where taking it is never a detour into danger; on a stair, in the gap itself.
         const float lift = index > 0 && level.platforms[index - 1].offset > kOffset ? 0 : kPickupHeight;
-        level.AddBoost({int(isPowerDue ? powers[given++] : Pickup::Coin), {0, height + lift, 0}, Euler(0, ring.platformAngle, 0)});
+        level.AddBoost({int(isPowerDue ? powers[given++] : Pickup::Coin),
+                        {0, height + lift, 0},
+                        Euler(0, ring.platformAngle, 0)});
         sinceLast = 0;
     }
 }

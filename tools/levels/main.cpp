@@ -9,7 +9,8 @@ int main() {
     using namespace quarn;
     try {
         // The procedural builder opens the gameplay scene without reading any of the files.
-        drive::Driver driver(Options::Parse({"--config", "config/procedural.json"}, Options::Audience::Driver));
+        drive::Driver driver(
+            Options::Parse({"--config", "config/procedural.json"}, Options::Audience::Driver));
         if (const auto answer = driver.Execute("until phase MAIN_MENU"); !answer->ok)
             throw std::runtime_error(answer->json);
         for (const auto& [name, text] : levels::MakeLevelFiles())

@@ -28,8 +28,15 @@ private:
 
 Mesh Cracks() {
     const Color dark = Color::Hex(0x5A3A2E);
-    return Inlay({{-0.1f, -4.2f}, {0.8f, -2}, {-0.3f, -0.2f}, {1.3f, 1.7f}, {0.4f, 3.7f}, {0.6f, 1.8f},
-                  {-1.1f, -0.2f}, {0.2f, -2}}, dark) +
+    return Inlay({{-0.1f, -4.2f},
+                  {0.8f, -2},
+                  {-0.3f, -0.2f},
+                  {1.3f, 1.7f},
+                  {0.4f, 3.7f},
+                  {0.6f, 1.8f},
+                  {-1.1f, -0.2f},
+                  {0.2f, -2}},
+                 dark) +
            Inlay({{-0.7f, -0.4f}, {-1.9f, 1.3f}, {-3.8f, 2.2f}, {-2.2f, 0.9f}}, dark) +
            Inlay({{0.4f, -2.2f}, {1.7f, -1.5f}, {3.2f, 0.2f}, {1.5f, -1.1f}}, dark);
 }
@@ -109,7 +116,8 @@ void Cracked(Node root, std::string_view pattern) {
     cracked.fallingParts_FX = Rubble(root);
     for (const Run& run : runs) {
         cracked.movingCells.push_back(CrackedCell(root, run));
-        auto& trigger = AddPowerTrigger<PlatformCrackedReactionTrigger>(root, CoverShape(run.cells, kPowerTriggerHeight));
+        auto& trigger =
+            AddPowerTrigger<PlatformCrackedReactionTrigger>(root, CoverShape(run.cells, kPowerTriggerHeight));
         trigger.object.SetLocalEuler({0, run.Yaw(), 0});
         trigger.platformCrackedGroupManager = cracked;
     }
@@ -132,7 +140,8 @@ void Group(Node root, std::string_view pattern) {
     const Node mount = Mount(root, pattern, "GroupButton");
     const Node cap = ButtonCap(mount, Tones(0xE08A00, 0xFFC21F, 0xFFF1B8));
     const MeshPtr star = SharedMesh("ButtonBolt", [] {
-        const std::vector<Vec2> bolt{{-0.6f, 1.9f}, {-0.1f, 0.4f}, {-1.2f, 0.4f}, {0.6f, -1.9f}, {0.1f, -0.4f}, {1.2f, -0.4f}};
+        const std::vector<Vec2> bolt{{-0.6f, 1.9f}, {-0.1f, 0.4f}, {-1.2f, 0.4f},
+                                     {0.6f, -1.9f}, {0.1f, -0.4f}, {1.2f, -0.4f}};
         return shapes::Extrude(bolt, 0.15f).Turned({90, 0, 0}).Painted(kInk);
     });
     Solid(cap, "Bolt", star, Paints::Get().painted).At(0, 1.1f);
@@ -143,9 +152,11 @@ void Group(Node root, std::string_view pattern) {
     group.platforms = {root};
 
     std::string lower(pattern);
-    std::ranges::replace_if(lower, [](char cell) { return cell != '.'; }, '=');
+    std::ranges::replace_if(
+        lower, [](char cell) { return cell != '.'; }, '=');
     for (int i = 1; i < kGroupRings; ++i) {
-        const Node ring = root.Child("GroupRing").At(0, -kGroupSpacing * float(i)).Turned({0, i % 2 * kTwist, 0});
+        const Node ring =
+            root.Child("GroupRing").At(0, -kGroupSpacing * float(i)).Turned({0, i % 2 * kTwist, 0});
         Hub(ring, PlatformType::Group);
         Pieces(ring, lower, layers[i % 2]);
         group.platforms.push_back(ring);

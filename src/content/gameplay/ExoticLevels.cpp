@@ -76,7 +76,8 @@ void AddExoticLevels(const Stage& stage) {
     const Node offers = CanvasLayer(stage.scene, "ExoticOffers", kOffersOrder);
     auto& manager = offers.Add<ExoticLevelManager>();
     const Action decline{manager, &ExoticLevelManager::ContinueClicked};
-    manager.bonusLevelPopup = Offer(offers, kBonus, {manager, &ExoticLevelManager::PlayBonusClicked}, decline);
+    manager.bonusLevelPopup =
+        Offer(offers, kBonus, {manager, &ExoticLevelManager::PlayBonusClicked}, decline);
     manager.bossLevelPopup = Offer(offers, kBoss, {manager, &ExoticLevelManager::PlayBossClicked}, decline);
 
     const Node banners = CanvasLayer(stage.scene, "ExoticBanners", kBannersOrder);

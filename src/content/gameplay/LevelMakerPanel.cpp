@@ -55,7 +55,8 @@ Template LevelMakerPanel() {
 }
 
 std::vector<LevelTemplateAsset> LevelRecipes() {
-    return {Recipe("Gentle", {3, 2, 0, 0}, 15), Recipe("Steady", {1, 3, 2, 0}, 20), Recipe("Harsh", {0, 1, 3, 2}, 26)};
+    return {Recipe("Gentle", {3, 2, 0, 0}, 15), Recipe("Steady", {1, 3, 2, 0}, 20),
+            Recipe("Harsh", {0, 1, 3, 2}, 26)};
 }
 
 } // namespace quarn

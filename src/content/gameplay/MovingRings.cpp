@@ -46,8 +46,17 @@ void Mark(Node piece, std::string_view name, Mesh (*model)()) {
 }
 
 Mesh RoundArrow() {
-    return Inlay({{-2.6f, 0}, {-0.9f, -1.6f}, {-0.9f, -0.55f}, {0.9f, -0.55f}, {0.9f, -1.6f}, {2.6f, 0},
-                  {0.9f, 1.6f}, {0.9f, 0.55f}, {-0.9f, 0.55f}, {-0.9f, 1.6f}}, kVideo);
+    return Inlay({{-2.6f, 0},
+                  {-0.9f, -1.6f},
+                  {-0.9f, -0.55f},
+                  {0.9f, -0.55f},
+                  {0.9f, -1.6f},
+                  {2.6f, 0},
+                  {0.9f, 1.6f},
+                  {0.9f, 0.55f},
+                  {-0.9f, 0.55f},
+                  {-0.9f, 1.6f}},
+                 kVideo);
 }
 
 Mesh RadialArrow() {
@@ -76,7 +85,8 @@ Ref<MeshRenderer> Gate(Node root, std::string_view pattern) {
     const bool slides = run.kind == 's';
     reaction.movementType = slides ? MovementType::Rotate : MovementType::Scale;
     reaction.distance = slides ? float(run.cells) * kCellDegrees : kRetraction;
-    slides ? Mark(gate.Find("Piece"), "RoundArrow", RoundArrow) : Mark(gate.Find("Piece"), "RadialArrow", RadialArrow);
+    slides ? Mark(gate.Find("Piece"), "RoundArrow", RoundArrow)
+           : Mark(gate.Find("Piece"), "RadialArrow", RadialArrow);
     return gate;
 }
 
@@ -106,9 +116,13 @@ void Moving(Node root, std::string_view pattern) {
         Piece(root, run.first, run.cells, {Tones(0x1668D6, 0x35A8FF, 0xA8E0FF)});
         const bool left = run.kind == '<';
         const MeshPtr arrows = SharedMesh(left ? "LeftChevrons" : "RightChevrons", [=] {
-            return Chevrons(kWhite).Moved(-kForward * kLaneRadius).Turned({0, left ? 0 : 180, 0}).Moved(kForward * kLaneRadius);
+            return Chevrons(kWhite)
+                .Moved(-kForward * kLaneRadius)
+                .Turned({0, left ? 0 : 180, 0})
+                .Moved(kForward * kLaneRadius);
         });
-        const Node pad = Solid(root, "Pad", arrows, Paints::Get().painted).Tagged(kSwitchTag).Turned({0, run.Yaw(), 0});
+        const Node pad =
+            Solid(root, "Pad", arrows, Paints::Get().painted).Tagged(kSwitchTag).Turned({0, run.Yaw(), 0});
         pad.Add<Collider>(CoverShape(run.cells, 0.5f), true);
         pad.Add<MovingObstacleTrigger>().direction = left ? Direction::Left : Direction::Right;
     }
@@ -122,7 +136,8 @@ void Lever(Node root, std::string_view pattern) {
                shapes::Cylinder(1.3f, 2, 0.2f, 16).Turned({90, 0, 0}).Painted(kInk);
     });
     const MeshPtr stick = SharedMesh("LeverHandle", [] {
-        return shapes::Cylinder(0.4f, 4, 0, 12).Moved({0, 2, 0}) + shapes::Sphere(1.2f, 16).Moved({0, 4.4f, 0});
+        return shapes::Cylinder(0.4f, 4, 0, 12).Moved({0, 2, 0}) +
+               shapes::Sphere(1.2f, 16).Moved({0, 4.4f, 0});
     });
     Solid(mount, "Foot", foot, Paints::Get().painted);
     // Its x is radial, so that it is thrown across the view.
@@ -176,7 +191,10 @@ void Flipping(Node root, std::string_view pattern) {
         const Node hinge = root.Child("Hinge").Turned({0, run.Yaw() - 90, 0});
         const Node axe = hinge.Child("Axe");
         const MeshPtr shaft = SharedMesh("Shaft", [] {
-            return shapes::Cylinder(0.75f, 10, 0.2f, 12).Turned({0, 0, 90}).Moved({kLaneRadius, 0, 0}).Painted(kVideo);
+            return shapes::Cylinder(0.75f, 10, 0.2f, 12)
+                .Turned({0, 0, 90})
+                .Moved({kLaneRadius, 0, 0})
+                .Painted(kVideo);
         });
         Solid(axe, "Shaft", shaft, Paints::Get().painted);
         // Two faces back to back: a trapdoor stands on edge to let the ball by, a trap shows its other side.

@@ -71,7 +71,8 @@ Node ButtonCap(Node mount, MaterialPtr material) {
                shapes::Torus(3.2f, 0.3f, 24).Painted(palette::kPaper);
     });
     Solid(button, "Socket", socket, Paints::Get().painted);
-    return Solid(button, "Cap", SharedMesh("ButtonCap", [] { return shapes::Cylinder(2.5f, 2.2f, 0.5f, 24); }),
+    return Solid(button, "Cap",
+                 SharedMesh("ButtonCap", [] { return shapes::Cylinder(2.5f, 2.2f, 0.5f, 24); }),
                  std::move(material));
 }
 

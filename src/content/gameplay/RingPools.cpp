@@ -68,9 +68,9 @@ const std::vector<PlatformsPoolAsset>& Pools() {
             const Kind& kind = KindNamed(entry["name"]);
             PlatformsPoolAsset pool{std::string(kind.name), int(pools.size())};
             for (const Data& ring : entry["rings"].Items())
-                pool.platforms.emplace_back(
-                    fmt::format("{}{}", kind.name, pool.platforms.size()),
-                    [build = kind.build, pattern = ReadPattern(ring, kind.cells)](Node root) { build(root, pattern); });
+                pool.platforms.emplace_back(fmt::format("{}{}", kind.name, pool.platforms.size()),
+                                            [build = kind.build, pattern = ReadPattern(ring, kind.cells)](
+                                                Node root) { build(root, pattern); });
             pools.push_back(std::move(pool));
         }
         return pools;

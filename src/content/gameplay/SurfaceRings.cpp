@@ -14,11 +14,14 @@ public:
     Ref<Object> pad;
 
 private:
-    void OnContactEnter(const Contact&) override { tween::PunchPosition(pad, -kUp * 1.6f, 0.5f, {.vibrato = 12}); }
+    void OnContactEnter(const Contact&) override {
+        tween::PunchPosition(pad, -kUp * 1.6f, 0.5f, {.vibrato = 12});
+    }
 };
 
 Mesh Trampoline() {
-    Mesh mesh = shapes::Cylinder(3.4f, 0.5f, 0.2f, 24).Painted(kInk) + shapes::Torus(3.4f, 0.5f, 24).Painted(kGold);
+    Mesh mesh =
+        shapes::Cylinder(3.4f, 0.5f, 0.2f, 24).Painted(kInk) + shapes::Torus(3.4f, 0.5f, 24).Painted(kGold);
     for (const float radius : {1.f, 2.1f})
         mesh += shapes::Torus(radius, 0.2f, 20).Moved({0, 0.2f, 0}).Painted(kPaper);
     return mesh.Moved({0, kTop, kLaneRadius});
@@ -39,9 +42,11 @@ void Springboard(Node root, std::string_view pattern) {
     Hub(root, PlatformType::Special);
     Pieces(root, pattern);
     for (const Run& run : RunsOf(pattern, "o")) {
-        const Node piece = Piece(root, run.first, run.cells, {Tones(0xE0620F, 0xFF9238, 0xFFD9A0), "Breakable"});
+        const Node piece =
+            Piece(root, run.first, run.cells, {Tones(0xE0620F, 0xFF9238, 0xFFD9A0), "Breakable"});
         const Node collider = piece.Find("Collider");
-        collider.Add<Springy>().pad = Solid(piece, "Pad", SharedMesh("Trampoline", Trampoline), Paints::Get().painted);
+        collider.Add<Springy>().pad =
+            Solid(piece, "Pad", SharedMesh("Trampoline", Trampoline), Paints::Get().painted);
         collider.Add<TouchSound>("spring");
     }
 }
@@ -54,7 +59,8 @@ void Magnetic(Node root, std::string_view pattern) {
     JoinedFloor(root, JoinedShape(runs), "Magnet").Add<TouchSound>("magnet");
     for (const Run& run : runs) {
         const Node slab = Slab(root, run, Tones(0x3D4666, 0x66739C, 0xAEBBDD));
-        if (run.cells > 1) Solid(slab, "Horseshoe", SharedMesh("Horseshoe", Horseshoe), Paints::Get().painted);
+        if (run.cells > 1)
+            Solid(slab, "Horseshoe", SharedMesh("Horseshoe", Horseshoe), Paints::Get().painted);
     }
 }
 

@@ -26,7 +26,8 @@ ColorThemePtr ReadTheme(const Data& data) {
         const auto colors = data["gradient"].AsList<Color>();
         const int stops = int(colors.size()) * data.Get("rounds", 1);
         for (int i = 0; i < stops; ++i)
-            theme.gradient.stops.push_back({float(i) / float(std::max(stops - 1, 1)), colors[i % colors.size()]});
+            theme.gradient.stops.push_back(
+                {float(i) / float(std::max(stops - 1, 1)), colors[i % colors.size()]});
     }
     return std::make_shared<const ColorTheme>(std::move(theme));
 }

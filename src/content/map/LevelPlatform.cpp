@@ -181,7 +181,8 @@ void ChestIslet(Node body, SagaMapLevelObject& platform) {
 Node SidePlatform(Node parent, std::string name, std::string_view sign, MaterialPtr deck) {
     constexpr float kShrunk = 0.72f;
     // Without the chest road, a chest stands beside the same levels.
-    const Vec2 site = Remote::WyxChestRoadImprovementsConfig->Enabled ? Vec2{1.45f, -0.2f} : Vec2{2.1f, -0.85f};
+    const Vec2 site =
+        Remote::WyxChestRoadImprovementsConfig->Enabled ? Vec2{1.45f, -0.2f} : Vec2{2.1f, -0.85f};
     const Node root = parent.Child(std::move(name)).At(site.x, -chart::kSeaLevel, site.y).Inactive();
     root.Add<Collider>(Shape::Box({1, 1.2f, 1}, kUp * (chart::kSeaLevel + 0.6f)), true);
     auto& platform = root.Add<SagaMapLevelObjectDumb>();
@@ -191,8 +192,11 @@ Node SidePlatform(Node parent, std::string name, std::string_view sign, Material
     Footing(body);
     Foam(body, kRadius);
     Feedbacks(body, platform);
-    platform.padLock = Prop(root, "Padlock", PadlockModel).At(0, chart::kDeckLevel, -0.2f).Turned({22, 0, 0}).Scaled(0.8f);
-    WorldSprite(root, "Sign", sign, 0.55f).At(0, chart::kDeckLevel + 0.36f, 0.3f).Turned({chart::kPitch, 0, 0});
+    platform.padLock =
+        Prop(root, "Padlock", PadlockModel).At(0, chart::kDeckLevel, -0.2f).Turned({22, 0, 0}).Scaled(0.8f);
+    WorldSprite(root, "Sign", sign, 0.55f)
+        .At(0, chart::kDeckLevel + 0.36f, 0.3f)
+        .Turned({chart::kPitch, 0, 0});
     return root;
 }
 
@@ -213,8 +217,10 @@ Ref<SagaMapLevelObject> LevelPlatform(Node parent, Vec3 position) {
     Feedbacks(body, platform);
     ChestIslet(body, platform);
     if (!ExoticSchedule().IsEmpty()) {
-        platform.bonusLevelPlatform = SidePlatform(body, "BonusLevel", "icons/gem", DeckMaterial("Bonus", 0x5A2FD1, 0x8A5CFF, 0xD2BFFF));
-        platform.bossLevelPlatform = SidePlatform(body, "BossLevel", "icons/skull", DeckMaterial("Boss", 0xA8143E, 0xE52D55, 0xFF9AAB));
+        platform.bonusLevelPlatform = SidePlatform(body, "BonusLevel", "icons/gem",
+                                                   DeckMaterial("Bonus", 0x5A2FD1, 0x8A5CFF, 0xD2BFFF));
+        platform.bossLevelPlatform = SidePlatform(body, "BossLevel", "icons/skull",
+                                                  DeckMaterial("Boss", 0xA8143E, 0xE52D55, 0xFF9AAB));
     }
     return platform;
 }

@@ -14,7 +14,8 @@ constexpr float kBreakSeconds = 0.5f, kVanishSeconds = 0.25f;
 constexpr float kSlowScale = 0.5f, kSlowSeconds = 0.5f;
 
 void Throb(Object& object, float seconds) {
-    tween::PunchScale(object, Vec3{0.75f * object.LocalScale().x}, seconds, {.vibrato = 2, .elasticity = 0.1f});
+    tween::PunchScale(object, Vec3{0.75f * object.LocalScale().x}, seconds,
+                      {.vibrato = 2, .elasticity = 0.1f});
 }
 
 Tween Vanish(Ref<Object> object, float seconds) {

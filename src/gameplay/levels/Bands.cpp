@@ -17,7 +17,8 @@ struct Band {
     float spacing;
 };
 
-constexpr Band kBands[] = {{20, 60, false, 15}, {60, 80, false, 15}, {80, 120, true, 17.5f}, {90, 180, true, 18}};
+constexpr Band kBands[] = {
+    {20, 60, false, 15}, {60, 80, false, 15}, {80, 120, true, 17.5f}, {90, 180, true, 18}};
 
 bool Rarely() {
     return random::Range(0, 100) < kRarePercent;

@@ -49,10 +49,13 @@ public:
 
     /// The building blocks, which write to the current level.
     void GenerateNewLevel(std::string name) { _level = {std::move(name)}; }
-    void AddPlatform(int pool, int id, float angle, float offset) { _level.AddPlatform({pool, id, angle, offset}); }
+    void AddPlatform(int pool, int id, float angle, float offset) {
+        _level.AddPlatform({pool, id, angle, offset});
+    }
     void AddBoost(Vec3 position, Quat rotation) { _level.AddBoost({0, position, rotation}); }
     void GenerateBonusPart(int length, float offset);
-    void GenerateStairs(int pool, int id, int length, float angle, int direction, float offset, float lastOffset);
+    void GenerateStairs(int pool, int id, int length, float angle, int direction, float offset,
+                        float lastOffset);
     const LevelAsset& GetCurrentLevel() const { return _level; }
     int GetCurrentLevelPlatformsCount() const { return int(_level.platforms.size()); }
 
@@ -61,13 +64,17 @@ public:
     void NextTemplate();
     /// Any template of a pool.
     int DrawFrom(int pool) const;
-    static std::string CreateFolder(const std::string& path, const std::string& folder) { return path + "/" + folder + "/"; }
+    static std::string CreateFolder(const std::string& path, const std::string& folder) {
+        return path + "/" + folder + "/";
+    }
     /// The game never writes to its assets; the level maker in "tools/levels" does.
     static void Save(const LevelGroupAsset&, const std::string& /*path*/, const std::string& /*fileName*/) {}
     static PlatformsPoolAsset CreatePlatformsPool(std::string name, std::vector<Template> templates) {
         return {.name = std::move(name), .platforms = std::move(templates)};
     }
-    static PlatformType PoolIdToPlatformType(int pool) { return PlatformType(std::min(pool, int(PlatformType::Special))); }
+    static PlatformType PoolIdToPlatformType(int pool) {
+        return PlatformType(std::min(pool, int(PlatformType::Special)));
+    }
 
 private:
     void OnCreate() override;

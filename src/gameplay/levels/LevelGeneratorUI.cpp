@@ -10,15 +10,17 @@ void LevelGeneratorUI::Init(LevelGenerator& generator) {
     useTemplateButton->interactable = generator.HasTemplates();
     Refresh();
 
-    groupNameInputField->onEndEdit.Add(this, [this](const std::string& text) { generator_->groupName = text; });
+    groupNameInputField->onEndEdit.Add(this,
+                                       [this](const std::string& text) { generator_->groupName = text; });
     BindNumber(*levelStartAtInputField, &LevelGenerator::fileNameStartAt);
     BindNumber(*totalLevelsInputField, &LevelGenerator::numberOfLevels);
     BindNumber(*bonusFrequencyInputField, &LevelGenerator::bonusLevelEvery);
 
     useTemplateButton->onClick.Add(this, &LevelGeneratorUI::UseTemplate);
-    for (const auto& [button, generate] : {std::pair{useLegacyLogicButton, &LevelGenerator::GenerateLegacyLevels},
-                                           {useBossButton, &LevelGenerator::GenerateBossLevels},
-                                           {useASMRButton, &LevelGenerator::GenerateASMRLevels}})
+    for (const auto& [button, generate] :
+         {std::pair{useLegacyLogicButton, &LevelGenerator::GenerateLegacyLevels},
+          {useBossButton, &LevelGenerator::GenerateBossLevels},
+          {useASMRButton, &LevelGenerator::GenerateASMRLevels}})
         button->onClick.Add(this, [this, generate] {
             std::invoke(generate, *generator_);
             Refresh();

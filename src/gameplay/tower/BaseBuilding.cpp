@@ -17,7 +17,9 @@ constexpr float kPoleTop = 90, kPoleWidth = 9.9f;
 } // namespace
 
 void Base::AddLaterTemplates() {
-    const auto append = [](auto& list, const auto& more) { list.insert(list.end(), more.begin(), more.end()); };
+    const auto append = [](auto& list, const auto& more) {
+        list.insert(list.end(), more.begin(), more.end());
+    };
     append(begin, beginAddnew);
     append(easy, easyAddnew);
     append(mid, midAddnew);

@@ -83,7 +83,8 @@ void ExoticLevelManager::ContinueClicked() {
 void ExoticLevelManager::OnUpdate() {
     if (std::exchange(debugExoticLevel, false)) JumpToDebugLevel();
     if (std::exchange(debugLevelCounter, false))
-        log::Info("[ExoticLevelManager] {}", CalculateLevelIDFromLevelNumber(debugExoticLevel_ID, debugExoticLevel_Type));
+        log::Info("[ExoticLevelManager] {}",
+                  CalculateLevelIDFromLevelNumber(debugExoticLevel_ID, debugExoticLevel_Type));
 }
 
 void ExoticLevelManager::JumpToDebugLevel() {

@@ -31,7 +31,9 @@ private:
     void Offer(LevelType type);
     void Accept(LevelType type);
     void JumpToDebugLevel();
-    Object& Popup(LevelType type) const { return type == LevelType::BOSS ? *bossLevelPopup : *bonusLevelPopup; }
+    Object& Popup(LevelType type) const {
+        return type == LevelType::BOSS ? *bossLevelPopup : *bonusLevelPopup;
+    }
 
     ExoticSchedule schedule_;
     /// The pending choice.

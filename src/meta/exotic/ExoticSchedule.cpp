@@ -25,8 +25,10 @@ int ExoticSchedule::CountBefore(int levelID, LevelType type) const {
     if (separation < 1) return 0;
     // Only the multiples of the separation can have one, and the level before the start.
     const int early = SaturatingAdd(config.ExoticLevelsStart, -1);
-    int count = early > 0 && early < levelID && early % separation != 0 && IsExoticGlobalSeparation(early, type);
-    for (std::int64_t id = 0; id < levelID; id += separation) count += IsExoticGlobalSeparation(int(id), type);
+    int count =
+        early > 0 && early < levelID && early % separation != 0 && IsExoticGlobalSeparation(early, type);
+    for (std::int64_t id = 0; id < levelID; id += separation)
+        count += IsExoticGlobalSeparation(int(id), type);
     return count;
 }
 

@@ -8,8 +8,8 @@
 
 namespace quarn {
 
-void SagaMapLevelObjectDumb::DumbVisualSetup(Ref<SagaMapView> view, bool unlocked, bool bonusLevel, bool bossLevel,
-                                             int levelNumber) {
+void SagaMapLevelObjectDumb::DumbVisualSetup(Ref<SagaMapView> view, bool unlocked, bool bonusLevel,
+                                             bool bossLevel, int levelNumber) {
     _sagaMapView = view;
     haveBonusLevel = bonusLevel;
     haveBossLevel = bossLevel;
@@ -38,7 +38,8 @@ void SagaMapLevelObjectDumb::OnPointerUp(const PointerEvent&) {
 void SagaMapLevelObjectDumb::Select() {
     SceneLoader& router = *SceneLoader::Instance();
     router.currentSelectedLevel = CalculateLevelIDFromLevelNumber();
-    (haveBonusLevel ? Keys::EXOTIC_BONUS_CURRENT_LEVEL : Keys::EXOTIC_BOSS_CURRENT_LEVEL).Set(router.currentSelectedLevel);
+    (haveBonusLevel ? Keys::EXOTIC_BONUS_CURRENT_LEVEL : Keys::EXOTIC_BOSS_CURRENT_LEVEL)
+        .Set(router.currentSelectedLevel);
     haveBonusLevel ? router.SelectedBonusLevel() : router.SelectedBossLevel();
     _sagaMapView->RefreshLevelObjects(false);
     HapticController::Instance()->DoHapticMedium();

@@ -57,13 +57,16 @@ void SagaMapLevelObject::UpdateVisualStatus(bool unlocked, bool fromGameplay) {
     isUnlocked = unlocked;
     isSelected = false;
     UpdateStatusMaterial();
-    if (haveBonusLevel) bonusLevelPlatform->Get<SagaMapLevelObjectDumb>()->UpdateVisualStatus(unlocked, fromGameplay);
-    if (haveBossLevel) bossLevelPlatform->Get<SagaMapLevelObjectDumb>()->UpdateVisualStatus(unlocked, fromGameplay);
+    if (haveBonusLevel)
+        bonusLevelPlatform->Get<SagaMapLevelObjectDumb>()->UpdateVisualStatus(unlocked, fromGameplay);
+    if (haveBossLevel)
+        bossLevelPlatform->Get<SagaMapLevelObjectDumb>()->UpdateVisualStatus(unlocked, fromGameplay);
 }
 
 void SagaMapLevelObject::UpdateStatusMaterial() {
     SceneLoader& router = *SceneLoader::Instance();
-    const bool isChosen = levelObjectNumber == router.currentSelectedLevel && !router.selectedBonusLevel && !router.selectedBossLevel;
+    const bool isChosen = levelObjectNumber == router.currentSelectedLevel && !router.selectedBonusLevel &&
+                          !router.selectedBossLevel;
     if (isChosen) router.currentSelectedLevelObject = this;
     meshRenderer->material = isChosen ? selectedMat : isUnlocked ? unlockedMat : lockedMat;
     starsParent->SetActive(isChosen || isUnlocked);
@@ -74,7 +77,8 @@ void SagaMapLevelObject::SetUpSidePlatform(Ref<Object> side, bool isThere) {
     if (side) side->SetActive(isThere);
     if (!isThere) return;
     PlaceOnCorrectSide(*side);
-    side->Get<SagaMapLevelObjectDumb>()->DumbVisualSetup(_sagaMapView, isUnlocked, haveBonusLevel, haveBossLevel, levelObjectNumber);
+    side->Get<SagaMapLevelObjectDumb>()->DumbVisualSetup(_sagaMapView, isUnlocked, haveBonusLevel,
+                                                         haveBossLevel, levelObjectNumber);
 }
 
 void SagaMapLevelObject::SetUpDecor() {

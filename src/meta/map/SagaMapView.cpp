@@ -164,7 +164,9 @@ void SagaMapView::UpdateLevelObject(SagaMapLevelObject& platform, int level) {
     const bool showedMax = currentMaxLevel != 0 && platform.levelObjectNumber == currentMaxLevel;
     if (showedMax || _maxLevelObject == platform) _maxLevelObject = nullptr;
     if (level == currentMaxLevel) _maxLevelObject = platform;
-    platform.VisualSetup(level, level <= currentMaxLevel, 0, IsChestLevel(level), schedule_.IsExoticGlobalSeparation(level, LevelType::ASRM), schedule_.IsExoticGlobalSeparation(level, LevelType::BOSS));
+    platform.VisualSetup(level, level <= currentMaxLevel, 0, IsChestLevel(level),
+                         schedule_.IsExoticGlobalSeparation(level, LevelType::ASRM),
+                         schedule_.IsExoticGlobalSeparation(level, LevelType::BOSS));
 }
 
 bool SagaMapView::IsChestLevel(int level) const {
