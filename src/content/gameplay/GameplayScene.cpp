@@ -21,6 +21,9 @@
 #include "gameplay/camera/MainCamera.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/tower/Base.h"
+#include "content/boosters/Boosters.h"
+#include "content/missions/Missions.h"
+#include "framework/config/RemoteConfigsLoader.h"
 
 namespace quarn {
 namespace {
@@ -94,7 +97,13 @@ void BuildGameplayScene(Node scene) {
     Banner(scene);
     AddLetters(stage);
     AddChestRoom(stage);
+    AddSingularMissions(stage);
     AddFlow(scene);
+
+    // After the flow, whose first phase shows the bar that the onboarding hides.
+    if (!Remote::WyxMissionConfig->Mission) return;
+    AddBoosters(stage);
+    AddMissions(stage);
 }
 
 } // namespace quarn

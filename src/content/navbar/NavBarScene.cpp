@@ -5,6 +5,7 @@
 #include "framework/flow/Arrival.h"
 #include "ui/screens/navbar/BouncingBallSpriteTween.h"
 #include "ui/screens/navbar/NavBarTabs.h"
+#include "meta/missions/MissionsTab.h"
 
 namespace quarn {
 namespace {
@@ -36,6 +37,14 @@ Node IconOf(Node slot) {
     return *slot->Child(0).Find("Icon");
 }
 
+void ChallengesTab(Node row, NavBarManager& manager, NavBarCanvasSwitcher& switcher) {
+    const Node slot = Tab(row, "Missions", NavBarButtonType::Challenges, "flag", Tr("NAVBAR_MISSIONS")).Inactive();
+    manager.missionNavBarButton = manager.object.Add<MissionNavBarButton>();
+    manager.missionNavBarButton->challengesButton = slot;
+    switcher.transparentCanvas_challengeButtonTransform = IconOf(slot);
+    switcher.transparentCanvas_newChallengeAvailableObject = Badge(IconOf(slot)).Inactive();
+}
+
 void Tabs(Node bar, NavBarManager& manager, NavBarCanvasSwitcher& switcher) {
     using enum NavBarButtonType;
     auto& optional = manager.object.Add<NavBarButtonsManager>();
@@ -46,6 +55,7 @@ void Tabs(Node bar, NavBarManager& manager, NavBarCanvasSwitcher& switcher) {
     optional.HomeButtonObject = play;
     const Node map = Tab(row, "Map", Map, "pin", Tr("NAVBAR_MAP"));
     map.Find("MapTab").Add<SagaMapButton>();
+    ChallengesTab(row, manager, switcher);
     const Node soon = Tab(row, "Soon", Leaderboard, "lock", Tr("NAVBAR_SOON"));
     IconOf(soon).Tint(kMuted);
     soon.Get<NavBarLegacyGenericButton>().ChangeNavBarButtonVisualOnSelect = false;

@@ -6,6 +6,7 @@
 #include "gameplay/flow/GameManager.h"
 #include "ui/screens/UI.h"
 #include "ui/screens/navbar/NavBarManager.h"
+#include "meta/missions/MissionsTab.h"
 
 namespace quarn {
 
@@ -43,6 +44,8 @@ void LegacyUIOpener::OnFirstFrame() {
     if (std::exchange(router->rvOnGameplayScene, false))
         tween::DelayedCall(this, 0.5f, [this] { ShowVideoOrLeave(); });
     if (std::exchange(router->shouldAutoOpenSettings, false)) UI::Instance()->SettingsClicked();
+    if (std::exchange(router->shouldAutoOpenChallengesTab, false))
+        if (const auto missions = MissionsTab::OfScene()) missions->OpenMissionTab();
 }
 
 void LegacyUIOpener::ShowVideoOrLeave() {

@@ -6,6 +6,7 @@
 #include "gameplay/tower/Base.h"
 #include "ui/screens/ReviveView.h"
 #include "ui/screens/UI.h"
+#include "meta/singular/SingularMissions.h"
 
 namespace quarn {
 namespace {
@@ -17,15 +18,16 @@ constexpr float kMagnetRange = 2;
 struct PendingVelocity {
     bool mc::*flag;
     float speed;
+    bool countsAsBounce;
 };
 
 /// In order of precedence.
 constexpr PendingVelocity kPendingVelocities[] = {
-    {&mc::setUpvelocity, mc::kBounceSpeed},
-    {&mc::setSmallBounceVelocity, 25},
-    {&mc::setBigBounceVelocity, 120},
-    {&mc::setMegaBounceVelocity, 210},
-    {&mc::setUpvelocityDown, -mc::kBounceSpeed},
+    {&mc::setUpvelocity, mc::kBounceSpeed, true},
+    {&mc::setSmallBounceVelocity, 25, true},
+    {&mc::setBigBounceVelocity, 120, true},
+    {&mc::setMegaBounceVelocity, 210, false},
+    {&mc::setUpvelocityDown, -mc::kBounceSpeed, false},
 };
 
 } // namespace
@@ -67,9 +69,10 @@ void mc::OnUpdate() {
 }
 
 void mc::OnLateUpdate() {
-    for (const auto& [flag, speed] : kPendingVelocities) {
+    for (const auto& [flag, speed, countsAsBounce] : kPendingVelocities) {
         if (!std::exchange(this->*flag, false)) continue;
         if (!body->IsKinematic()) body->velocity = kUp * speed;
+        if (countsAsBounce) ReportMissionEventInPlay(MissionEvent::kBounce);
         break;
     }
     ignoreObstaclesThisFrame = false;

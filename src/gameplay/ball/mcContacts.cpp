@@ -4,6 +4,7 @@
 #include "gameplay/bonus/BonusEndPlatformView.h"
 #include "gameplay/hearts/LifeSystem.h"
 #include "rewards/chestroom/Keys.h"
+#include "meta/singular/SingularMissions.h"
 
 namespace quarn {
 namespace {
@@ -191,6 +192,7 @@ void mc::TakeBoost(Object& pickup) {
     ++boostUsed;
     m_OnFever = true;
     Boost(kPickupBoostSteps, BoostStepDuration, FeverTypes::Default);
+    ReportMissionEvent(MissionEvent::kBoost);
 }
 
 void mc::TakeCoin(Object& coin) {

@@ -11,6 +11,9 @@
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/tower/Base.h"
 #include "gameplay/tower/GamePlatformView.h"
+#include "meta/singular/SingularMissions.h"
+#include "meta/missions/MissionScreens.h"
+#include "gameplay/boosters/BoostersManager.h"
 
 namespace quarn {
 namespace {
@@ -53,6 +56,7 @@ void mc::FinishLevel(bool fromBonus) {
     AdvanceProgress();
     GameManager::Instance()->currentLevelWon = true;
     GameManager::Instance()->LevelWon();
+    ReportMissionEvent(MissionEvent::kLevel);
     StopBall();
     Keys::QUARN_FAILS_COUNT.Set(0);
     FSMManager::Instance()->ChangePhase(GamePhase::SUCCESS, fromBonus);
@@ -83,6 +87,10 @@ void mc::SaveBestScore() {
 
 void mc::Fail(bool skipFS) {
     if (isImmortal || std::exchange(isDead_, true)) return;
+    if (const auto offer = MissionReviveScreen::ForFailure()) {
+        ManualDeath();
+        return offer->OpenReviveScreen();
+    }
 
     FSMManager::Instance()->ChangePhase(GamePhase::FAILURE);
     GameManager::Instance()->LevelFailed();
@@ -155,6 +163,11 @@ void mc::LevelFinishTracking(bool win) {
     if (IsExotic(level.levelType)) context["ExoticLevelNumber"] = level.exoticLevelNumber + 1;
     if (const LifeSystemManager& hearts = *LifeSystemManager::Instance(); hearts.IsEnabled())
         context["lives_used"] = Remote::WyxLifeSystemConfig->StartLives - hearts.GetLives();
+    if (const auto boosters = BoostersManager::Instance()) {
+        const std::string& used = boosters->GetPowerUpUsed();
+        context["powerup_used"] = !used.empty();
+        if (!used.empty()) context["powerup_type"] = used;
+    }
     Tarnmoss().OnGameFinished(win, score, std::to_string(Base::LevelNumber()), context);
 }
 

@@ -6,6 +6,7 @@
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/tower/Base.h"
+#include "meta/singular/SingularMissions.h"
 
 namespace quarn {
 namespace {
@@ -24,6 +25,7 @@ Ref<Object> PopUp(const Template& source, Ref<Object> canvas, float x, std::stri
 } // namespace
 
 void mc::SetScore(int value) {
+    if (value > score) ReportMissionEventInPlay(MissionEvent::kScore, value - score);
     score = value;
 }
 

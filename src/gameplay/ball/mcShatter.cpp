@@ -2,6 +2,7 @@
 
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/tower/GamePlatformView.h"
+#include "meta/singular/SingularMissions.h"
 
 namespace quarn {
 namespace {
@@ -35,6 +36,7 @@ std::vector<Ref<Object>> TakeApart(Object& ring) {
 } // namespace
 
 Routine mc::destroyLayerRoutine(Ref<Object> ring) {
+    ReportMissionEventInPlay(MissionEvent::kBreak);
     const auto view = ring->Get<GamePlatformView>();
     const PlatformType type = view ? view->platformType : PlatformType::Begin;
     std::vector<Ref<Object>> pieces = TakeApart(*ring);

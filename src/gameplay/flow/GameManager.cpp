@@ -13,6 +13,8 @@
 #include "rewards/chestroom/Keys.h"
 #include "ui/screens/ReviveView.h"
 #include "ui/screens/navbar/NavBarManager.h"
+#include "gameplay/boosters/BoosterEffects.h"
+#include "meta/missions/MissionsManager.h"
 
 namespace quarn {
 namespace {
@@ -68,6 +70,7 @@ void GameManager::OnGamePhaseChanged(GamePhase, GamePhase newPhase) {
         onLevelStart.Raise();
     } else if (newPhase == GamePhase::SUCCESS || newPhase == GamePhase::FAILURE) {
         finished = true;
+        if (const auto fever = MegaFeverBoostManager::Instance()) fever->Hide();
     }
 }
 
@@ -123,6 +126,8 @@ void GameManager::LevelWon() {
     if (Keys::MISSION.IsSet()) {
         Keys::MISSION_DID_FIRST.Set(1);
         Keys::MISSION_WAS.Set(1);
+        if (const auto missions = MissionsManager::Instance(); missions && missions->featureActivated)
+            missions->SetCurrentMissionCompleted();
         Keys::MISSION.Delete();
     }
     RemoveKeyLeftInTower();

@@ -169,4 +169,12 @@ void SingularMissionsManager::TrackingCompletedMission(int coins) {
     Track(names::SingularMissionCompleted, properties);
 }
 
+void ReportMissionEvent(std::string_view missionEvent, int count) {
+    if (const auto missions = SingularMissionsManager::Instance) missions->AddMissionProgress(missionEvent, count);
+}
+
+void ReportMissionEventInPlay(std::string_view missionEvent, int count) {
+    if (FSMManager::Instance()->CurrentPhase() == GamePhase::GAME) ReportMissionEvent(missionEvent, count);
+}
+
 } // namespace quarn

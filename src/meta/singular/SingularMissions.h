@@ -11,6 +11,11 @@ inline constexpr std::string_view kBounce = "BOUNCE_COUNT", kBreak = "BREAK_PLAT
 inline constexpr std::string_view kScore = "SCORE_POINTS", kBoost = "USE_BOOSTERS";
 } // namespace MissionEvent
 
+/// Tells the scene's singular missions, when it has them.
+void ReportMissionEvent(std::string_view missionEvent, int count = 1);
+/// The same for what counts only during play.
+void ReportMissionEventInPlay(std::string_view missionEvent, int count = 1);
+
 /// One kind of mission. Its numbers live in the preferences, and its target doubles with each completion.
 struct SingularMissionConfig {
     std::string Event;

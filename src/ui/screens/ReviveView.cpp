@@ -8,6 +8,7 @@
 #include "gameplay/ball/mc.h"
 #include "gameplay/tower/Base.h"
 #include "rewards/chestroom/Keys.h"
+#include "meta/missions/MissionScreens.h"
 
 namespace quarn {
 namespace {
@@ -22,15 +23,6 @@ void GiveUpExoticLevel() {
     Keys::EXOTIC_BOSS_LEVELS.Set(0);
     Keys::EXOTIC_BONUS_LEVELS.Set(0);
     Keys::QUARN_CURRENT_LEVEL.Set(Keys::QUARN_CURRENT_MAX_LEVEL.Get());
-}
-
-/// The next load builds the same mission again.
-void ReselectMission() {
-    const WyxMissionConfig& missions = Remote::WyxMissionConfig;
-    const int last = Keys::MISSION_LAST_SELECTED.Get(-1);
-    if (!missions.Mission || !missions.ShowLeaveMissionButton || !Keys::MISSION.IsSet() || last == -1) return;
-    Keys::MISSION.Set(0);
-    Keys::MISSION_SELECTED_ID.Set(last);
 }
 
 } // namespace
@@ -142,7 +134,7 @@ void ReviveView::TriggerRevive() {
 void ReviveView::OnRestartButtonClicked() {
     ReportLoss();
     GiveUpExoticLevel();
-    ReselectMission();
+    RequestMissionReplay();
     Hide();
     ThroughChestRoom({this, [this] { OnRestart.Raise(); }});
 }

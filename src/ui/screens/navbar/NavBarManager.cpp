@@ -6,6 +6,7 @@
 #include "ui/screens/Showing.h"
 #include "ui/screens/navbar/BouncingBallSpriteTween.h"
 #include "ui/screens/navbar/NavBarTabs.h"
+#include "meta/missions/MissionsTab.h"
 
 namespace quarn {
 namespace {
@@ -75,6 +76,7 @@ void NavBarManager::SwitchOff() {
 }
 
 void NavBarManager::SetFocusOn(NavBarButtonType newButtonType, bool force) {
+    if (missionNavBarButton) missionNavBarButton->CheckForNavBarMissionButton();
     if (!force && newButtonType == currentlySelected) return;
     const auto tabs = navBarCanvas->object.GetAllInChildren<NavBarLegacyGenericButton>(false);
     const auto tab = std::ranges::find(tabs, newButtonType, [](auto each) { return each->buttonType; });

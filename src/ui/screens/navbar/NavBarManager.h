@@ -5,6 +5,7 @@
 namespace quarn {
 
 class BouncingBallSpriteTween;
+class MissionNavBarButton;
 
 enum class NavBarButtonType { Shop, Skins, Center, Leaderboard, Settings, Play, Map, Challenges, League };
 
@@ -37,6 +38,8 @@ class NavBarManager final : public SingletonMB<NavBarManager> {
 public:
     Ref<NavBarCanvasSwitcher> canvasSwitcher;
     Ref<CanvasGroup> navBarCanvas;
+    /// May be absent.
+    Ref<MissionNavBarButton> missionNavBarButton;
     Ref<Object> pressPlayIntro;
     Ref<Image> lateralFade;
     Ref<CanvasGroup> loadingVisual;

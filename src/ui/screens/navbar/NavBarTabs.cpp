@@ -5,6 +5,7 @@
 #include "gameplay/flow/GameManager.h"
 #include "meta/map/SagaMapButtons.h"
 #include "ui/screens/UI.h"
+#include "meta/missions/MissionsTab.h"
 
 namespace quarn {
 namespace {
@@ -20,6 +21,10 @@ void LaunchFor(bool SceneLoader::*request) {
     SceneLoader& router = *SceneLoader::Instance();
     router.*request = true;
     router.LoadSelectedLevel();
+}
+
+void CloseMissionsTab(bool keepFocus) {
+    if (const auto missions = MissionsTab::OfScene()) missions->CloseMissionTab(keepFocus);
 }
 
 } // namespace
@@ -40,7 +45,7 @@ void Tab::InitButton() {
     case Settings: return bind(&Tab::SettingsButton, &Tab::SettingsSagaMapOpened, &Tab::SettingsButton);
     case Play: return bind(&Tab::PlayButton, &Tab::PlaySagaMapOpened, &Tab::PlaySagaMapClosed);
     case Map: return bind(nullptr, nullptr, &Tab::MapSagaMapClosed);
-    case Challenges: return bind(nullptr, &Tab::ChallengesSagaMapOpened, &Tab::ChallengesSagaMapClosed);
+    case Challenges: return bind(&Tab::ChallengesButton, &Tab::ChallengesSagaMapOpened, &Tab::ChallengesSagaMapClosed);
     case League: return bind(nullptr, &Tab::LeagueSagaMapOpened, nullptr);
     case Shop: return;
     }
@@ -71,6 +76,7 @@ void Tab::Wear(const Look& look) {
 }
 
 void Tab::SkinsButton() {
+    CloseMissionsTab(true);
     Report("SkinsButton");
 }
 
@@ -113,6 +119,7 @@ void Tab::SettingsSagaMapOpened() {
 }
 
 void Tab::PlayButton() {
+    CloseMissionsTab(false);
     Report("PlayButton");
 }
 
@@ -130,6 +137,10 @@ void Tab::PlaySagaMapClosed() {
 void Tab::MapSagaMapClosed() {
     Report("MapSagaMapClosed");
     object.Get<SagaMapButton>()->GoToSagaMap();
+}
+
+void Tab::ChallengesButton() {
+    if (const auto missions = MissionsTab::OfScene()) missions->OpenMissionTab();
 }
 
 void Tab::ChallengesSagaMapOpened() {

@@ -41,6 +41,7 @@ public:
     void PlaySagaMapOpened();
     void PlaySagaMapClosed();
     void MapSagaMapClosed();
+    void ChallengesButton();
     void ChallengesSagaMapOpened();
     void ChallengesSagaMapClosed();
     void LeagueSagaMapOpened();
