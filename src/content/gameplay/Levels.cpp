@@ -7,6 +7,7 @@
 #include "gameplay/levels/LevelGenerator.h"
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/tower/Base.h"
+#include "content/missions/Missions.h"
 
 namespace quarn {
 namespace {
@@ -53,7 +54,7 @@ void AddLevelBuilders(Node scene) {
 
     auto& builder = scene.Child("LevelGenerator").Add<LevelGenerator>();
     builder._pools = rings::Pools();
-    builder._boosters = {pickups::Boost(), pickups::Shield(), pickups::Fever(), pickups::Coin()};
+    builder._boosters = {pickups::Boost(), pickups::Shield(), pickups::Fever(), pickups::Coin(), MissionGem()};
     builder.levelGeneratorSettings.finish = rings::Finish();
     builder.levelGeneratorSettings.boost = pickups::Boost();
     builder.levelGeneratorSettings.UI = LevelMakerPanel();

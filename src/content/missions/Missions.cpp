@@ -5,6 +5,7 @@
 #include "meta/missions/MissionLevelScreenManager.h"
 #include "meta/missions/MissionsManager.h"
 #include "ui/screens/navbar/MainMenuMode.h"
+#include "content/gameplay/Themes.h"
 
 namespace quarn {
 
@@ -20,6 +21,7 @@ void AddMissions(const Stage& stage) {
     auto& level = root.Add<MissionLevelScreenManager>();
     auto& missions = root.Add<MissionsManager>();
     missions.missionsDatas = resources::Shared("Missions", [] { return std::make_shared<MissionsDatas>(ReadMissions()); });
+    stage.scene.Find("ThemeManager").Get<ThemeManager>().missionThemes = Themes("mission");
     level.navBarSettings = GameMainMenuManager::Instance()->SettingsMenuSceneObject;
 
     MissionsTabScreen(root, missions);

@@ -44,10 +44,11 @@ void DragHint(Node menu) {
 void MainMenuScreen(Node canvas, UI& ui) {
     const Node menu = FullScreen(canvas, "MainMenu");
     auto& view = AddFader<MainMenuView>(menu);
-    view.m_Title = Logo(menu);
+    const Node heading = menu.Child("Heading").Fill();
+    view.m_Title = Logo(heading);
     view.m_NotificationImage = Badge(view.m_Title->object).Inactive();
 
-    const Node plate = Plate(menu, palette::kInk.WithAlpha(0.55f), 56).Size(460, 184).Bottom(580);
+    const Node plate = Plate(heading, palette::kInk.WithAlpha(0.55f), 56).Size(460, 184).Bottom(580);
     view.m_LevelText = OutlinedLabel(plate, "", 76).Top(4);
     view.m_BestScoreTxt = ui.m_BestText = OutlinedLabel(plate, "", 42).Tint(palette::kGold).Bottom(14);
     DragHint(menu);

@@ -42,6 +42,7 @@ void AddScreens(const Stage& stage) {
     ui.blockingOverlay = Blocker(canvas);
 
     auto& mode = manager.Add<GameMainMenuManager>();
+    stage.ball.bestUI = canvas.Find("MainMenu/Heading");
     mode.SettingsMenuSceneObject = canvas.Find("SettingsMenu");
     mode.CoinCounterObject = canvas.Find("CoinCounter");
 }

@@ -32,6 +32,10 @@ void Base::OnCreate() {
 
 void Base::OnFirstFrame() {
     startPlatform = Ring(0);
+    StartLevel();
+}
+
+void Base::StartLevel() {
     BuildLevel();
     for (const PrefKey key : {Keys::EXOTIC_BOSS_WAS, Keys::EXOTIC_BONUS_WAS, Keys::MISSION_WAS}) key.Set(0);
     CreateBonusEnd();

@@ -82,6 +82,8 @@ public:
     void ClearLevel();
     void ClearBoosters();
     /// Swaps the hidden finish for the multiplier platforms.
+    /// Builds whichever level the stored modes ask for, with its bonus column.
+    void StartLevel();
     void StartBonusEnd();
     void CheckForGameStartByMovement();
 
