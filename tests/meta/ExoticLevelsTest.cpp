@@ -10,6 +10,7 @@ class ExoticLevels : public GameTest {
 protected:
     ExoticLevels() {
         Configure(Data::Parse(ReadFile(SOURCE_DIR "/config/everything.json"), "config")["records"].Dump());
+        Do("set MissionOnboarded 1");
     }
     void ExpectLevel(const char* type) {
         Do("until scene Gameplay 5; wait 1");

@@ -18,14 +18,17 @@ class Missions : public GameTest {
 protected:
     /// In the menu of an ordinary level, with the introductions seen.
     void Begin(std::string_view moreSwitches = "", std::string_view prefs = "") {
-        Configure(fmt::format(R"({{"WyxRemoteConfig": {{"RaceMode": false}}, "WyxMissionConfig": {{"Mission": true {}}}}})", moreSwitches));
+        Configure(fmt::format(
+            R"({{"WyxRemoteConfig": {{"RaceMode": false}}, "WyxMissionConfig": {{"Mission": true {}}}}})",
+            moreSwitches));
         Do("set MissionOnboarded 1; set didFirstMissionLevel 1");
         Do(prefs);
         EnterLevel(kLevel);
         Do("until button MissionsTab");
     }
     void Choose(int row) {
-        Do(fmt::format("tap MissionsTab; until button Mission{0}; tap Mission{0}; until button LeaveMission", row));
+        Do(fmt::format("tap MissionsTab; until button Mission{0}; tap Mission{0}; until button LeaveMission",
+                       row));
     }
     void Use(std::string_view booster) {
         Do(fmt::format("drag 270 500 330 500 0.2; until button {0}Booster; tap {0}Booster", booster));
@@ -47,7 +50,7 @@ TEST_F(Missions, TheBotTakesEveryNeededGemOfEveryMission) {
         ASSERT_EQ(Held(BoosterFor(mission->rewardType)), before + mission->rewardQuantity);
         Do("until button Continue; tap Continue; until button MissionsTab");
     }
-    EXPECT_EQ(Base::currentLevel, kLevel);
+    EXPECT_EQ(*Base::currentLevel, kLevel);
 }
 
 TEST_F(Missions, AVideoMakesUpForMissedGemsAndPaysOnce) {
@@ -131,19 +134,22 @@ TEST_F(SingularMissions, PayOnceWhereverTheGameIsClosed) {
     for (const float seconds : {0.4f, 0.9f, 2.5f, 4.f}) {
         SCOPED_TRACE(seconds);
         Configure(R"({"WyxRemoteConfig": {"RaceMode": false}})");
-        Do(R"(set SingularMissionCurrentMissionEvent "\"BOUNCE_COUNT\""; set SingularMissionCurrentMissionIndex 5)");
+        Do(R"(set SingularMissionCurrentMissionEvent "BOUNCE_COUNT"; set SingularMissionCurrentMissionIndex 5)");
         Do("set SingularMissionTargetCount_BOUNCE_COUNT 50; set SingularMissionCurrentCount_BOUNCE_COUNT 50");
         EnterLevel(kLevel);
         const int coins = CurrencyManager::GetCurrency();
-        Do(fmt::format("wait {}; relaunch; until phase MAIN_MENU; wait 5; expect pref SingularMissionCurrentMissionIndex 6", seconds));
+        Do(fmt::format("wait {}; relaunch; until phase MAIN_MENU; wait 5; expect pref "
+                       "SingularMissionCurrentMissionIndex 6",
+                       seconds));
         EXPECT_EQ(CurrencyManager::GetCurrency(), coins + 200);
     }
 }
 
 TEST_F(SingularMissions, TargetsDoubleUpToTheLargestNumber) {
-    for (const auto& [completions, target] : {std::pair{1, 100}, {3, 400}, {40, std::numeric_limits<int>::max()}}) {
+    for (const auto& [completions, target] :
+         {std::pair{1, 100}, {3, 400}, {40, std::numeric_limits<int>::max()}}) {
         Configure(R"({"WyxRemoteConfig": {"RaceMode": false}})");
-        Do(R"(set SingularMissionCurrentMissionEvent "\"NO_SUCH_EVENT\"")");
+        Do(R"(set SingularMissionCurrentMissionEvent "NO_SUCH_EVENT")");
         Do(fmt::format("set SingularMissionProgress_BOUNCE_COUNT {}", completions));
         EnterLevel(kLevel);
         Do(fmt::format("wait 1; expect pref SingularMissionTargetCount_BOUNCE_COUNT {}", target));

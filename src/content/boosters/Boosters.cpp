@@ -41,15 +41,18 @@ void PopUp(Node root) {
     auto& view = popUp.Add<BoosterMobView>();
 
     // Darkest at the bottom, so that the ball stays in plain sight.
-    view.backgroundGradient = Picture(popUp).Height(1300).FillWidth().Bottom(0).Turned({0, 0, 180}).Add<Gradient>();
+    view.backgroundGradient =
+        Picture(popUp).Height(1300).FillWidth().Bottom(0).Turned({0, 0, 180}).Add<Gradient>();
     view.backgroundGradient->to = kClear;
 
     const Node content = popUp.Child("Content").Size(1000, 800).Bottom(60);
     Title(content, Tr("BOOSTER_TITLE"), 76).Size(760, 110).Top(0);
-    for (float x = -310; const BoosterLook& look : kBoosterLooks) Choice(content, manager, look, std::exchange(x, x + 310));
+    for (float x = -310; const BoosterLook& look : kBoosterLooks)
+        Choice(content, manager, look, std::exchange(x, x + 310));
 
     const Action close{manager, &BoostersManager::CloseBoosterMobView};
-    manager.noThanksButton = TextButton(content, "NoThanks", Tr("CHEST_ROOM_NO_THANKS")).Bottom(20).OnClick(close).Inactive();
+    manager.noThanksButton =
+        TextButton(content, "NoThanks", Tr("CHEST_ROOM_NO_THANKS")).Bottom(20).OnClick(close).Inactive();
     view.closeButton = CloseButton(content).TopRight(0, 0).OnClick(close);
 }
 
@@ -83,13 +86,14 @@ public:
 private:
     void OnEnable() override {
         const Template coin{"Coin", [](Node root) {
-            Icon(root, "coin", 96);
-            auto& flight = root.Add<GoToUI>();
-            flight.destination = MidasHandBoostManager::Instance()->currency->Find("Icon");
-            flight.duration = 0.45f;
-            flight.posRandomness = 70;
-            flight.destroyParent = false;
-        }};
+                                Icon(root, "coin", 96);
+                                auto& flight = root.Add<GoToUI>();
+                                flight.destination =
+                                    MidasHandBoostManager::Instance()->currency->Find("Icon");
+                                flight.duration = 0.45f;
+                                flight.posRandomness = 70;
+                                flight.destroyParent = false;
+                            }};
         const Vec2 ball(Camera::Main()->WorldToScreen(mc::Instance()->object.Position()));
         Instantiate(coin, {canvas, Vec3{canvas::FromScreen(ball), 0}});
         object.Destroy();
@@ -98,14 +102,16 @@ private:
 
 Template GoldenRing(Ref<Object> canvas) {
     return {"MidasRing", [canvas](Node root) {
-        constexpr float kRadius = rings::kOuterRadius + 0.9f;
-        root->reach = kRadius + 1;
-        root.Child("Collect").Inactive().Add<CoinLauncher>().canvas = canvas;
-        root.Add<MeshRenderer>(SharedMesh("MidasRing", [] { return shapes::Torus(kRadius, 0.55f, 48).Painted(kCoin); }), Paints::Get().painted);
-        root.Add<Collider>(Shape::Box({2 * kRadius, 0.2f, 2 * kRadius}), true);
-        root.Add<AudioSource>("coin");
-        root.Add<MidasRing>();
-    }};
+                constexpr float kRadius = rings::kOuterRadius + 0.9f;
+                root->reach = kRadius + 1;
+                root.Child("Collect").Inactive().Add<CoinLauncher>().canvas = canvas;
+                root.Add<MeshRenderer>(
+                    SharedMesh("MidasRing", [] { return shapes::Torus(kRadius, 0.55f, 48).Painted(kCoin); }),
+                    Paints::Get().painted);
+                root.Add<Collider>(Shape::Box({2 * kRadius, 0.2f, 2 * kRadius}), true);
+                root.Add<AudioSource>("coin");
+                root.Add<MidasRing>();
+            }};
 }
 
 void Effects(const Stage& stage, Node root) {
@@ -115,7 +121,20 @@ void Effects(const Stage& stage, Node root) {
     auto& fever = root.Add<MegaFeverBoostManager>();
     fever.fx = Emblem(canvas, kBoosterLooks[1]);
     fever.boosterButtonUI = Gauge(canvas, kBoosterLooks[1]);
-    stage.ball.feverBoosterActivation = Particles(*stage.ball.psGlow->object.Parent(), "SpeedLines", {.sprite = Sprite::Named("fx/soft_dot"), .rate = 60, .loops = true, .playsOnEnable = true, .shape = Emitter::Shape::Ring, .radius = 7, .lifetime = {0.3f}, .speed = {0}, .size = {6, 10}, .aspect = 0.06f, .colors = {kWhite, kGold}}).At(0, -22).Inactive();
+    stage.ball.feverBoosterActivation = Particles(*stage.ball.psGlow->object.Parent(), "SpeedLines",
+                                                  {.sprite = Sprite::Named("fx/soft_dot"),
+                                                   .rate = 60,
+                                                   .loops = true,
+                                                   .playsOnEnable = true,
+                                                   .shape = Emitter::Shape::Ring,
+                                                   .radius = 7,
+                                                   .lifetime = {0.3f},
+                                                   .speed = {0},
+                                                   .size = {6, 10},
+                                                   .aspect = 0.06f,
+                                                   .colors = {kWhite, kGold}})
+                                            .At(0, -22)
+                                            .Inactive();
 
     auto& midas = root.Add<MidasHandBoostManager>();
     midas.fx = Emblem(canvas, kBoosterLooks[2]);

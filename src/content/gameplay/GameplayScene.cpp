@@ -1,5 +1,6 @@
 #include "content/gameplay/GameplayScene.h"
 
+#include "content/boosters/Boosters.h"
 #include "content/chestroom/ChestRoom.h"
 #include "content/gameplay/Ball.h"
 #include "content/gameplay/BonusColumn.h"
@@ -12,8 +13,10 @@
 #include "content/gameplay/Schemes.h"
 #include "content/kit/Banner.h"
 #include "content/letters/Letters.h"
+#include "content/missions/Missions.h"
 #include "content/screens/Screens.h"
 #include "content/style/Style.h"
+#include "framework/config/RemoteConfigsLoader.h"
 #include "framework/flow/Arrival.h"
 #include "framework/flow/FSMManager.h"
 #include "framework/startup/Preload.h"
@@ -21,9 +24,6 @@
 #include "gameplay/camera/MainCamera.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/tower/Base.h"
-#include "content/boosters/Boosters.h"
-#include "content/missions/Missions.h"
-#include "framework/config/RemoteConfigsLoader.h"
 
 namespace quarn {
 namespace {

@@ -4,10 +4,10 @@
 #include "content/gameplay/Pickups.h"
 #include "content/gameplay/Rings.h"
 #include "content/gameplay/Themes.h"
+#include "content/missions/Missions.h"
 #include "gameplay/levels/LevelGenerator.h"
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/tower/Base.h"
-#include "content/missions/Missions.h"
 
 namespace quarn {
 namespace {
@@ -54,7 +54,8 @@ void AddLevelBuilders(Node scene) {
 
     auto& builder = scene.Child("LevelGenerator").Add<LevelGenerator>();
     builder._pools = rings::Pools();
-    builder._boosters = {pickups::Boost(), pickups::Shield(), pickups::Fever(), pickups::Coin(), MissionGem()};
+    builder._boosters = {pickups::Boost(), pickups::Shield(), pickups::Fever(), pickups::Coin(),
+                         MissionGem()};
     builder.levelGeneratorSettings.finish = rings::Finish();
     builder.levelGeneratorSettings.boost = pickups::Boost();
     builder.levelGeneratorSettings.UI = LevelMakerPanel();

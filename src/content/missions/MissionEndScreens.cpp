@@ -41,7 +41,9 @@ void Won(Node canvas, MissionLevelEndScreen& end) {
     end.fillerOutline = Dial(screen, 560, 0, kWhite.WithAlpha(0.5f)).At(0, kPrizeHeight).Find("Fill");
     end.filler = Dial(screen, 530, 0, kGold).At(0, kPrizeHeight).Find("Fill");
     Looping(halo, 3, [&end](Object&, float t) { end.UpdateGradientAngle(360 * t); });
-    screen.Add<Animator>().AddState({.name = "Fill", .seconds = 0.8f, .pose = [&end](Object&, float t) { end.UpdateFillers(Evaluate(Ease::OutCubic, t)); }});
+    screen.Add<Animator>().AddState({.name = "Fill", .seconds = 0.8f, .pose = [&end](Object&, float t) {
+                                         end.UpdateFillers(Evaluate(Ease::OutCubic, t));
+                                     }});
 
     end.rewardsObjects = EachReward([&](const BoosterLook& look) {
         const Node prize = BoosterBubble(screen, look, 440).At(0, kPrizeHeight);
@@ -49,7 +51,9 @@ void Won(Node canvas, MissionLevelEndScreen& end) {
         return prize;
     });
     end.quantityText = Title(screen, "", 150).Tint(kGold).At(0, -160);
-    end.continueButton = PrimaryButton(screen, "Continue", Tr("WIN_CONTINUE")).At(0, -560).OnClick({end, &MissionLevelEndScreen::ContinueButtonClicked});
+    end.continueButton = PrimaryButton(screen, "Continue", Tr("WIN_CONTINUE"))
+                             .At(0, -560)
+                             .OnClick({end, &MissionLevelEndScreen::ContinueButtonClicked});
 }
 
 /// The prize, in shadow but for the share that was earned.
@@ -74,8 +78,13 @@ void Missed(Node canvas, MissionLevelEndScreen& end) {
     end.missedInfosObject = infos;
     end.percentText = Title(infos, "", 84).At(0, -80);
     end.missedText = GemCount(infos, -230);
-    VideoButton(infos, "CompleteMission", Tr("MISSION_COMPLETE_ANYWAY")).Size(760, 176).At(0, -460).OnClick({end, &MissionLevelEndScreen::GetMissingPickupsRV});
-    TextButton(infos, "NoThanks", Tr("CHEST_ROOM_NO_THANKS")).At(0, -650).OnClick({end, &MissionLevelEndScreen::ContinueOnFailButtonClicked});
+    VideoButton(infos, "CompleteMission", Tr("MISSION_COMPLETE_ANYWAY"))
+        .Size(760, 176)
+        .At(0, -460)
+        .OnClick({end, &MissionLevelEndScreen::GetMissingPickupsRV});
+    TextButton(infos, "NoThanks", Tr("CHEST_ROOM_NO_THANKS"))
+        .At(0, -650)
+        .OnClick({end, &MissionLevelEndScreen::ContinueOnFailButtonClicked});
 }
 
 } // namespace
@@ -97,10 +106,17 @@ void MissionReviveOffer(Node canvas, MissionLevelScreenManager& level) {
     Ribbon(screen, Tr("REVIVE_TITLE"), kDanger).At(0, 660);
     OutlinedLabel(screen, Tr("MISSION_KEEP_GEMS"), 58).Size(940, 90).At(0, 490);
     Sunburst(screen, 760).At(0, 180);
-    revive.rewardsObjects = EachReward([&](const BoosterLook& look) { return BoosterBubble(screen, look, 340).At(0, 180); });
+    revive.rewardsObjects =
+        EachReward([&](const BoosterLook& look) { return BoosterBubble(screen, look, 340).At(0, 180); });
     revive.currentPickupsQuantityText = GemCount(screen, -130);
-    VideoButton(screen, "Revive", Tr("REVIVE_BUTTON")).Size(680, 176).At(0, -390).OnClick({revive, &MissionReviveScreen::ReviveRV});
-    ColorButton(screen, "Restart", kSky, Tr("REVIVE_RESTART"), "restart").Size(580, 148).At(0, -600).OnClick({revive, &MissionReviveScreen::ContinueClicked});
+    VideoButton(screen, "Revive", Tr("REVIVE_BUTTON"))
+        .Size(680, 176)
+        .At(0, -390)
+        .OnClick({revive, &MissionReviveScreen::ReviveRV});
+    ColorButton(screen, "Restart", kSky, Tr("REVIVE_RESTART"), "restart")
+        .Size(580, 148)
+        .At(0, -600)
+        .OnClick({revive, &MissionReviveScreen::ContinueClicked});
 }
 
 } // namespace quarn

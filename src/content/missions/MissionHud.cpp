@@ -13,9 +13,13 @@ using namespace palette;
 
 std::vector<UIBoosterObject> Rewards(Node parent, float size, Vec2 place, bool counted) {
     std::vector<UIBoosterObject> rewards;
-    for (const RewardVisualDatas& visual : EachReward([&](const BoosterLook& look) { return BoosterBubble(parent, look, size).At(place.x, place.y); })) {
+    for (const RewardVisualDatas& visual : EachReward([&](const BoosterLook& look) {
+             return BoosterBubble(parent, look, size).At(place.x, place.y);
+         })) {
         UIBoosterObject& reward = rewards.emplace_back(visual.rewardType, visual.correspondingObject);
-        if (counted) reward.quantityText = OutlinedLabel(*reward.boosterObject, "", 48).Size(70, 60).At(size * 0.4f, -size * 0.36f);
+        if (counted)
+            reward.quantityText =
+                OutlinedLabel(*reward.boosterObject, "", 48).Size(70, 60).At(size * 0.4f, -size * 0.36f);
     }
     return rewards;
 }
@@ -37,7 +41,8 @@ void GemCounter(Node hud, MissionLevelScreenManager& level) {
     level.collectionProgressionContainer = card;
     Icon(card, "gem", 84).At(-105, 36);
     level.collectionProgressionTMPText = Label(card, "", 54).Size(200, 70).At(50, 36);
-    level.collectionProgressionImage = Bar(card, 0, kMint.Darker(0.15f)).Size(210, 34).At(-42, -40).Find("Fill");
+    level.collectionProgressionImage =
+        Bar(card, 0, kMint.Darker(0.15f)).Size(210, 34).At(-42, -40).Find("Fill");
     level.collectionProgressionBoosters = Rewards(card, 76, {110, -38}, false);
 
     const Node done = Plate(card, kGo, 36).Fill(0, 10, 0, 0).Inactive();
@@ -47,13 +52,18 @@ void GemCounter(Node hud, MissionLevelScreenManager& level) {
 }
 
 Node Objective(Node root) {
-    const Node screen = FullScreen(CanvasLayer(root, "Objective", kMissionScreensOrder), "MissionObjective").Inactive();
+    const Node screen =
+        FullScreen(CanvasLayer(root, "Objective", kMissionScreensOrder), "MissionObjective").Inactive();
     Dimmer(screen);
     const Node panel = Panel(screen, 860, 860, Tr("MISSION_GOAL"));
     Icon(panel, "gem", 220).At(-120, 170);
-    Label(panel, fmt::format("x{}", std::max(Remote::WyxMissionConfig->CollectibleObjectiveCount, 0)), 130).Size(280, 170).At(150, 170);
+    Label(panel, fmt::format("x{}", std::max(Remote::WyxMissionConfig->CollectibleObjectiveCount, 0)), 130)
+        .Size(280, 170)
+        .At(150, 170);
     Paragraph(panel, Tr("MISSION_GOAL_TEXT"), 3, 50).Size(740, 200).At(0, -60);
-    PrimaryButton(panel, "Continue", Tr("PLAY")).Bottom(70).OnClick({*screen, [screen] { screen->SetActive(false); }});
+    PrimaryButton(panel, "Continue", Tr("PLAY")).Bottom(70).OnClick({*screen, [screen] {
+                                                                         screen->SetActive(false);
+                                                                     }});
     return screen;
 }
 

@@ -15,7 +15,9 @@ constexpr float kGemHeight = 5;
 
 Mesh Gem() {
     const Vec2 profile[] = {{0, -1.7f}, {1.6f, 0.4f}, {1, 1.25f}, {0, 1.25f}};
-    return shapes::Lathe(profile, 6).Faceted().Painted([](Vec3 center) { return palette::kMint.Lighter(center.y > 0.5f ? 0.45f : 0); });
+    return shapes::Lathe(profile, 6).Faceted().Painted([](Vec3 center) {
+        return palette::kMint.Lighter(center.y > 0.5f ? 0.45f : 0);
+    });
 }
 
 void EndPlatform(Node root) {
@@ -36,7 +38,8 @@ LevelAsset ReadCourse(const Data& mission) {
     for (const Data& ring : mission["rings"].Items()) {
         const float yaw = ring[2].As<float>(), height = -Base::kRingSpacing * float(level.platforms.size());
         level.AddPlatform({ring[0].As<int>(), ring[1].As<int>(), yaw, -Base::kRingSpacing});
-        if (ring.Items().size() > 3) level.AddBoost({GemKind(), kUp * (height + kGemHeight), Euler(0, yaw + ring[3].As<float>(), 0)});
+        if (ring.Items().size() > 3)
+            level.AddBoost({GemKind(), kUp * (height + kGemHeight), Euler(0, yaw + ring[3].As<float>(), 0)});
     }
     return level;
 }
@@ -59,19 +62,20 @@ MissionPtr ReadMission(const Data& data) {
 
 Template MissionGem() {
     return {"MissionGem", [](Node root) {
-        const Node pickup = pickups::Floating(root, "Gem", SharedMesh("Gem", Gem), palette::kMint);
-        auto& gem = pickup.Add<MissionPickUp>();
-        pickup.Add<AudioSource>("coin");
-        gem.container = pickup.Find("Model");
-        gem.fx = pickup.Find("Sparkle").Inactive();
-        gem.fx->Get<ParticleSystem>()->emitter.playsOnEnable = true;
-    }};
+                const Node pickup = pickups::Floating(root, "Gem", SharedMesh("Gem", Gem), palette::kMint);
+                auto& gem = pickup.Add<MissionPickUp>();
+                pickup.Add<AudioSource>("coin");
+                gem.container = pickup.Find("Model");
+                gem.fx = pickup.Find("Sparkle").Inactive();
+                gem.fx->Get<ParticleSystem>()->emitter.playsOnEnable = true;
+            }};
 }
 
 MissionsDatas ReadMissions() {
     const Data table = Data::Load("missions.json");
     MissionsDatas missions;
-    for (const Data& mission : table["missions"].Items()) missions.allMissions.push_back(ReadMission(mission));
+    for (const Data& mission : table["missions"].Items())
+        missions.allMissions.push_back(ReadMission(mission));
     missions.debugMission = ReadMission(table["debug"]);
     return missions;
 }

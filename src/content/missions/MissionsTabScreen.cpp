@@ -22,7 +22,10 @@ Node RewardTag(Node row, const BoosterLook& look) {
 }
 
 MissionButton& MissionRow(Node list, int index) {
-    const Node row = Plate(list, kWhite, 48).Named(fmt::format("Mission{}", index + 1)).Size(880, kRowHeight).At(0, kRowPitch * float(1 - index));
+    const Node row = Plate(list, kWhite, 48)
+                         .Named(fmt::format("Mission{}", index + 1))
+                         .Size(880, kRowHeight)
+                         .At(0, kRowPitch * float(1 - index));
     auto& button = row.Add<MissionButton>();
     button.gradientComponent = row.Add<Gradient>();
     button.shadowComponent = row.Add<Shadow>();
@@ -70,7 +73,8 @@ void MissionsTabScreen(Node root, MissionsManager& missions) {
 }
 
 void MissionOnboarding(Node root, MissionsManager& missions) {
-    const Node screen = FullScreen(CanvasLayer(root, "Onboarding", kMissionScreensOrder), "MissionOnboarding").Inactive();
+    const Node screen =
+        FullScreen(CanvasLayer(root, "Onboarding", kMissionScreensOrder), "MissionOnboarding").Inactive();
     auto& popUp = screen.Add<ChallengesOnboardingPopup>();
     missions.onboardingPopup = popUp;
     popUp.backGround = Dimmer(screen);
@@ -79,7 +83,9 @@ void MissionOnboarding(Node root, MissionsManager& missions) {
     const Node panel = Panel(screen, 900, 900, Tr("MISSIONS_TITLE"));
     popUp.visualParent = panel;
     Paragraph(panel, Tr("MISSIONS_BLURB"), 3, 52).Size(780, 220).At(0, -60);
-    PrimaryButton(panel, "Open", Tr("MISSIONS_SHOW")).Bottom(80).OnClick({popUp, &ChallengesOnboardingPopup::OpenChallengesTabAnimation});
+    PrimaryButton(panel, "Open", Tr("MISSIONS_SHOW"))
+        .Bottom(80)
+        .OnClick({popUp, &ChallengesOnboardingPopup::OpenChallengesTabAnimation});
     popUp.boosterIcon1 = BoosterBubble(panel, kBoosterLooks[0], 220).At(-260, 200);
     popUp.boosterIcon2 = BoosterBubble(panel, kBoosterLooks[1], 220).At(0, 200);
     popUp.boosterIcon3 = BoosterBubble(panel, kBoosterLooks[2], 220).At(260, 200);

@@ -19,7 +19,9 @@ SingularMissionsConfiguration ReadSingularMissions() {
     if (list.Items().empty()) list.Fail("must not be empty");
     SingularMissionsConfiguration configuration;
     for (const Data& mission : list.Items())
-        configuration.Missions.push_back({mission["event"].As<std::string>(), mission["description"].As<std::string>(), mission["descriptionKey"].As<std::string>(), mission.Get("minimum", 1)});
+        configuration.Missions.push_back(
+            {mission["event"].As<std::string>(), mission["description"].As<std::string>(),
+             mission["descriptionKey"].As<std::string>(), mission.Get("minimum", 1)});
     return configuration;
 }
 

@@ -3,9 +3,9 @@
 #include "content/screens/Motion.h"
 #include "content/style/Style.h"
 #include "framework/flow/Arrival.h"
+#include "meta/missions/MissionsTab.h"
 #include "ui/screens/navbar/BouncingBallSpriteTween.h"
 #include "ui/screens/navbar/NavBarTabs.h"
-#include "meta/missions/MissionsTab.h"
 
 namespace quarn {
 namespace {
@@ -38,7 +38,8 @@ Node IconOf(Node slot) {
 }
 
 void ChallengesTab(Node row, NavBarManager& manager, NavBarCanvasSwitcher& switcher) {
-    const Node slot = Tab(row, "Missions", NavBarButtonType::Challenges, "flag", Tr("NAVBAR_MISSIONS")).Inactive();
+    const Node slot =
+        Tab(row, "Missions", NavBarButtonType::Challenges, "flag", Tr("NAVBAR_MISSIONS")).Inactive();
     manager.missionNavBarButton = manager.object.Add<MissionNavBarButton>();
     manager.missionNavBarButton->challengesButton = slot;
     switcher.transparentCanvas_challengeButtonTransform = IconOf(slot);

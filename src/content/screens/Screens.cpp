@@ -3,6 +3,7 @@
 #include "content/gameplay/GameplayScene.h"
 #include "content/style/Style.h"
 #include "framework/flow/FSMManager.h"
+#include "gameplay/ball/mc.h"
 #include "ui/screens/UI.h"
 #include "ui/screens/navbar/MainMenuMode.h"
 

@@ -4,9 +4,9 @@
 #include "framework/services/QuarnAdsManager.h"
 #include "framework/services/QuarnAnalyticsManager.h"
 #include "gameplay/flow/GameManager.h"
+#include "meta/missions/MissionsTab.h"
 #include "ui/screens/UI.h"
 #include "ui/screens/navbar/NavBarManager.h"
-#include "meta/missions/MissionsTab.h"
 
 namespace quarn {
 

@@ -4,9 +4,9 @@
 #include "framework/prefs/PreferencesKeys.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/tower/Base.h"
+#include "meta/singular/SingularMissions.h"
 #include "ui/screens/ReviveView.h"
 #include "ui/screens/UI.h"
-#include "meta/singular/SingularMissions.h"
 
 namespace quarn {
 namespace {

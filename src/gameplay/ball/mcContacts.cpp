@@ -3,8 +3,8 @@
 #include "framework/services/HapticController.h"
 #include "gameplay/bonus/BonusEndPlatformView.h"
 #include "gameplay/hearts/LifeSystem.h"
-#include "rewards/chestroom/Keys.h"
 #include "meta/singular/SingularMissions.h"
+#include "rewards/chestroom/Keys.h"
 
 namespace quarn {
 namespace {

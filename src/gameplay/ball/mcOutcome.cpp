@@ -6,14 +6,14 @@
 #include "framework/prefs/Progress.h"
 #include "framework/services/CurrencyManager.h"
 #include "framework/services/QuarnAdsManager.h"
+#include "gameplay/boosters/BoostersManager.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/hearts/LifeSystem.h"
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/tower/Base.h"
 #include "gameplay/tower/GamePlatformView.h"
-#include "meta/singular/SingularMissions.h"
 #include "meta/missions/MissionScreens.h"
-#include "gameplay/boosters/BoostersManager.h"
+#include "meta/singular/SingularMissions.h"
 
 namespace quarn {
 namespace {

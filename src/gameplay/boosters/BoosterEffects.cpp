@@ -59,7 +59,8 @@ void MegaFeverBoosterButtonUI::OnUpdate() {
     if (!active) return;
     fill->fillAmount = std::max(fill->fillAmount - speed * time::Delta(), 0.f);
     if (fill->fillAmount <= 0) return EndBoost();
-    if (followFinger) container->SetPosition({canvas::FromScreen(input::PointerPosition()), container->Position().z});
+    if (followFinger)
+        container->SetPosition({canvas::FromScreen(input::PointerPosition()), container->Position().z});
 }
 
 void MegaFeverBoosterButtonUI::EndBoost() {
@@ -69,7 +70,9 @@ void MegaFeverBoosterButtonUI::EndBoost() {
     mc::Instance()->StopBoost();
     if (followFinger) tween::Move(container, destination->Position(), duration).Eased(Ease::InOutElastic);
     if (fill->fillAmount > 0) return;
-    tween::Scale(container, 0, 2 * duration).Eased(Ease::InOutElastic).OnComplete(this, [this] { container->SetActive(false); });
+    tween::Scale(container, 0, 2 * duration).Eased(Ease::InOutElastic).OnComplete(this, [this] {
+        container->SetActive(false);
+    });
 }
 
 } // namespace quarn

@@ -15,7 +15,9 @@ namespace {
 /// A ball this low has left the start ring.
 constexpr float kStartHeight = 15;
 
-const WyxMissionConfig& Config() { return Remote::WyxMissionConfig; }
+const WyxMissionConfig& Config() {
+    return Remote::WyxMissionConfig;
+}
 
 std::optional<PrefKey> GetQuantityKeyByBoosterType(BoosterType type) {
     switch (type) {
@@ -28,7 +30,9 @@ std::optional<PrefKey> GetQuantityKeyByBoosterType(BoosterType type) {
 
 } // namespace
 
-std::string ToString(BoosterType type) { return std::array{"None", "Shield", "Fever", "MidasHand"}.at(int(type)); }
+std::string ToString(BoosterType type) {
+    return std::array{"None", "Shield", "Fever", "MidasHand"}.at(int(type));
+}
 
 void BoostersManager::OnCreate() {
     s_instance = this;
@@ -54,8 +58,11 @@ void BoostersManager::OnGamePhaseChanged(GamePhase, GamePhase newPhase) {
 
 void BoostersManager::OnUpdate() {
     if (!boostersMobView->IsActive()) return;
-    const bool isTurnedAway = std::abs(DeltaAngle(0, Base::Instance()->object.LocalEuler().y)) > closeBoosterPopupOnMovementMargin;
-    if ((isTurnedAway && !std::exchange(closedByMovement, true)) || mc::Instance()->object.Position().y <= kStartHeight) CloseBoosterMobView();
+    const bool isTurnedAway =
+        std::abs(DeltaAngle(0, Base::Instance()->object.LocalEuler().y)) > closeBoosterPopupOnMovementMargin;
+    if ((isTurnedAway && !std::exchange(closedByMovement, true)) ||
+        mc::Instance()->object.Position().y <= kStartHeight)
+        CloseBoosterMobView();
 }
 
 void BoostersManager::CloseBoosterMobView() {
@@ -67,9 +74,12 @@ void BoostersManager::CloseBoosterMobView() {
 void BoostersManager::SelectBooster(BoosterType type) {
     lastSelectedBooster = type;
     BOOSTER_LAST_SELECTED_TYPE_KEY.Set(int(type));
-    if (HasBooster(type)) DoBooster(type, {this, &BoostersManager::CloseBoosterMobView});
-    else if (!Config().CanRVBuyBoosters) BoosterButtonClicked.Raise(type);
-    else if (Tarnmoss().IsRewardedVideoAvailable()) Tarnmoss().ShowRewardedVideo({this, &BoostersManager::OnRVWatched}, BOOSTER_REWARDED_TYPE);
+    if (HasBooster(type))
+        DoBooster(type, {this, &BoostersManager::CloseBoosterMobView});
+    else if (!Config().CanRVBuyBoosters)
+        BoosterButtonClicked.Raise(type);
+    else if (Tarnmoss().IsRewardedVideoAvailable())
+        Tarnmoss().ShowRewardedVideo({this, &BoostersManager::OnRVWatched}, BOOSTER_REWARDED_TYPE);
 }
 
 void BoostersManager::DoBooster(BoosterType type, const Action& onBoosterUsed) {
@@ -87,7 +97,10 @@ void BoostersManager::OnRVWatched(bool watched) {
     if (!watched) return;
     AddBoosterQuantity(lastSelectedBooster, Config().RVBuyBoosterQuantity);
     BOOSTER_RV_COUNT.Add(1);
-    Track("powerup_collected", {{"powerup_type", ToString(lastSelectedBooster)}, {"level", Base::LevelNumber()}, {"count", BOOSTER_RV_COUNT.Get()}, {"rv_type", BOOSTER_REWARDED_TYPE}});
+    Track("powerup_collected", {{"powerup_type", ToString(lastSelectedBooster)},
+                                {"level", Base::LevelNumber()},
+                                {"count", BOOSTER_RV_COUNT.Get()},
+                                {"rv_type", BOOSTER_REWARDED_TYPE}});
 }
 
 int BoostersManager::GetBoosterQuantity(BoosterType type) const {
@@ -100,7 +113,8 @@ void BoostersManager::AddBoosterQuantity(BoosterType type, int quantity) {
 }
 
 void BoostersManager::MultiplyBoosterQuantity(BoosterType type, int multiplicator) {
-    SetQuantity(type, std::min(SaturatingMultiply(GetBoosterQuantity(type), multiplicator), boosterMaxQuantity));
+    SetQuantity(type,
+                std::min(SaturatingMultiply(GetBoosterQuantity(type), multiplicator), boosterMaxQuantity));
 }
 
 void BoostersManager::RemoveBoosterQuantity(BoosterType type, int quantity) {
@@ -116,7 +130,8 @@ void BoostersManager::SetQuantity(BoosterType type, int quantity) {
 void BoostersManager::CheckForUncompleteMissionOnNoMoreBooster() {
     const auto missions = MissionsManager::Instance();
     if (!missions) return;
-    for (const MissionRewardType reward : {MissionRewardType::Shield, MissionRewardType::MidasHand, MissionRewardType::Fever}) {
+    for (const MissionRewardType reward :
+         {MissionRewardType::Shield, MissionRewardType::MidasHand, MissionRewardType::Fever}) {
         if (HasBooster(BoosterFor(reward))) continue;
         missions->missionsDatas->UncompleteAllMissionsWithRewardType(reward);
         if (BoosterFor(reward) == lastUsedBoosterType) Keys::MISSION_FORCE_NEW_MISSION_FEEDBACK.Set(1);
@@ -126,7 +141,8 @@ void BoostersManager::CheckForUncompleteMissionOnNoMoreBooster() {
 void BoosterBubbleButton::OnFirstFrame() {
     tooltipObject->SetActive(false);
     RefreshBoosterInformation();
-    BoostersManager::Instance()->BoostersQuantityChanged.Add(this, &BoosterBubbleButton::RefreshBoosterInformation);
+    BoostersManager::Instance()->BoostersQuantityChanged.Add(this,
+                                                             &BoosterBubbleButton::RefreshBoosterInformation);
     BoostersManager::Instance()->BoosterButtonClicked.Add(this, [this](BoosterType tapped) {
         if (tapped == boosterType) RefreshBoosterInformation();
     });

@@ -25,7 +25,9 @@ Routine MidasHandBoostManager::VisualEffect() {
     currency->SetActive(true);
     currency->GetOrAdd<CanvasGroup>().alpha = 1;
     StartRoutine(PlatformsEffect());
-    tween::MoveY(fx, -fxDistance, fxDuration).Relative().Eased(Ease::InSine).OnComplete(this, [this] { fx->SetActive(false); });
+    tween::MoveY(fx, -fxDistance, fxDuration).Relative().Eased(Ease::InSine).OnComplete(this, [this] {
+        fx->SetActive(false);
+    });
     FlashGold();
 }
 
@@ -33,9 +35,12 @@ void MidasHandBoostManager::FlashGold() {
     const ColorSet usual = ColorSet::Of(*platformMat);
     const Color gold = platformGoldColor;
     const auto blend = [this](ColorSet from, ColorSet to) {
-        return tween::Value(this, 0.f, 1, flashingSpeed, [=, this](float k) { from.Towards(to, k).ApplyTo(*platformMat); });
+        return tween::Value(this, 0.f, 1, flashingSpeed,
+                            [=, this](float k) { from.Towards(to, k).ApplyTo(*platformMat); });
     };
-    tween::Sequence(this).Append(blend(usual, {gold, gold * 1.5f, gold * 1.5f})).Append(blend({gold, gold, gold}, usual));
+    tween::Sequence(this)
+        .Append(blend(usual, {gold, gold * 1.5f, gold * 1.5f}))
+        .Append(blend({gold, gold, gold}, usual));
 }
 
 Routine MidasHandBoostManager::PlatformsEffect() {
@@ -43,7 +48,8 @@ Routine MidasHandBoostManager::PlatformsEffect() {
         if (const Ref<Object> ring = platforms[i]) {
             if (i < kPulsingRings) {
                 tween::PunchScale(ring, scaleForce, scaleSpeed, {vibrato, elasticity});
-                tween::LocalRotate(ring, {0, 360 * std::exchange(direction, -direction), 0}, scaleSpeed).Blendable();
+                tween::LocalRotate(ring, {0, 360 * std::exchange(direction, -direction), 0}, scaleSpeed)
+                    .Blendable();
             }
             Instantiate(midasRing, {.position = ring->Position()});
         }
@@ -62,19 +68,24 @@ void MidasRing::OnTriggerEnter(Collider& other) {
         effect.SetActive(true);
     }
     AudioSource& sound = *object.Get<AudioSource>();
-    sound.pitch = std::min(sound.pitch + 0.01f * float(MidasHandBoostManager::Instance()->colectedCoint++), 2.f);
+    sound.pitch =
+        std::min(sound.pitch + 0.01f * float(MidasHandBoostManager::Instance()->colectedCoint++), 2.f);
     sound.Play();
     object.Get<MeshRenderer>()->SetEnabled(false);
     Invoke(0.5f, [this] { object.Destroy(); });
 }
 
 void GoToUI::OnEnable() {
-    if (posRandomness > 0) object.Translate({random::Range(-posRandomness, posRandomness), random::Range(-posRandomness, posRandomness), 0});
-    tween::Move(this, destination->Position(), duration).Delay(delay).OnComplete(this, [this, coin = CoinPayout(addCoin)] {
-        coin.PayRest();
-        object.Destroy();
-        if (destroyParent && object.Parent()) object.Parent()->Destroy();
-    });
+    if (posRandomness > 0)
+        object.Translate(
+            {random::Range(-posRandomness, posRandomness), random::Range(-posRandomness, posRandomness), 0});
+    tween::Move(this, destination->Position(), duration)
+        .Delay(delay)
+        .OnComplete(this, [this, coin = CoinPayout(addCoin)] {
+            coin.PayRest();
+            object.Destroy();
+            if (destroyParent && object.Parent()) object.Parent()->Destroy();
+        });
 }
 
 } // namespace quarn

@@ -7,14 +7,14 @@
 #include "framework/services/QuarnAdsManager.h"
 #include "framework/startup/PlaneModeController.h"
 #include "gameplay/ball/mc.h"
+#include "gameplay/boosters/BoosterEffects.h"
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/tower/Base.h"
+#include "meta/missions/MissionsManager.h"
 #include "rewards/chestroom/ChestRoomAdapter.h"
 #include "rewards/chestroom/Keys.h"
 #include "ui/screens/ReviveView.h"
 #include "ui/screens/navbar/NavBarManager.h"
-#include "gameplay/boosters/BoosterEffects.h"
-#include "meta/missions/MissionsManager.h"
 
 namespace quarn {
 namespace {

@@ -42,7 +42,8 @@ void MissionLevelScreenManager::OnFirstFrame() {
     if (!Remote::WyxMissionConfig->Mission) return;
     collectibleObjectiveCount = std::max(Remote::WyxMissionConfig->CollectibleObjectiveCount, 0);
     FSMManager::onGamePhaseChanged.Add(this, &MissionLevelScreenManager::OnGamePhaseChanged);
-    MissionsManager::Instance()->onMissionLevelLoaded.Add(this, &MissionLevelScreenManager::OnMissionLevelLoaded);
+    MissionsManager::Instance()->onMissionLevelLoaded.Add(this,
+                                                          &MissionLevelScreenManager::OnMissionLevelLoaded);
 }
 
 void MissionLevelScreenManager::OnMissionLevelLoaded() {
@@ -59,15 +60,20 @@ void MissionLevelScreenManager::OnMissionLevelLoaded() {
     ShowBooster(collectionProgressionBoosters, *mission);
     ribbonText->text = mission->ShownName();
     ShowCount();
-    if (canSetProgression) MissionsManager::Instance()->missionRibbon->SetActive(false); // play has begun already
+    if (canSetProgression)
+        MissionsManager::Instance()->missionRibbon->SetActive(false); // play has begun already
     if (IsCollectionDone()) return;
-    tween::LocalMove(collectionProgressionContainer, collectionProgressionActiveAnchorRectTransform->LocalPosition(), COLLECTION_POSITION_ANIMATION_DURATION).Eased(Ease::InCubic);
+    tween::LocalMove(collectionProgressionContainer,
+                     collectionProgressionActiveAnchorRectTransform->LocalPosition(),
+                     COLLECTION_POSITION_ANIMATION_DURATION)
+        .Eased(Ease::InCubic);
 }
 
 void MissionLevelScreenManager::OnGamePhaseChanged(GamePhase, GamePhase newPhase) {
     MissionsManager& missions = *MissionsManager::Instance();
     if (!missions.featureActivated) return;
-    if (newPhase == GamePhase::FAILURE || newPhase == GamePhase::END) collectionProgressionContainer->SetActive(false);
+    if (newPhase == GamePhase::FAILURE || newPhase == GamePhase::END)
+        collectionProgressionContainer->SetActive(false);
     if (newPhase != GamePhase::GAME || !Keys::MISSION.IsSet()) return;
 
     missions.missionRibbon->SetActive(false);
@@ -91,18 +97,24 @@ void MissionLevelScreenManager::AddCollectibleToProgressionAndCheckCompletion() 
 }
 
 void MissionLevelScreenManager::ShowCount() {
-    collectionProgressionTMPText->text = fmt::format("{} / {}", currentCollectibleCount, collectibleObjectiveCount);
-    collectionProgressionImage->fillAmount = IsCollectionDone() ? 1 : float(currentCollectibleCount) / float(collectibleObjectiveCount);
+    collectionProgressionTMPText->text =
+        fmt::format("{} / {}", currentCollectibleCount, collectibleObjectiveCount);
+    collectionProgressionImage->fillAmount =
+        IsCollectionDone() ? 1 : float(currentCollectibleCount) / float(collectibleObjectiveCount);
     if (!IsCollectionDone()) return;
     collectionProgressionCompleteObject->SetActive(true);
-    tween::LocalMove(collectionProgressionContainer, collectionProgressionCompletedAnchorRectTransform->LocalPosition(), COLLECTION_POSITION_ANIMATION_DURATION).Eased(Ease::InCubic);
+    tween::LocalMove(collectionProgressionContainer,
+                     collectionProgressionCompletedAnchorRectTransform->LocalPosition(),
+                     COLLECTION_POSITION_ANIMATION_DURATION)
+        .Eased(Ease::InCubic);
 }
 
 void MissionLevelScreenManager::OnMissionLevelCompleted() {
     activeMission = MissionsManager::Instance()->GetActiveMissionDatas();
     EndMissionMode();
     if (!IsCollectionDone()) return levelEndScreen->ShowEndScreen(true);
-    AfterInterstitial(Remote::WyxMissionConfig->OnFinishWinFS, "FSMissionFinish", {this, &MissionLevelScreenManager::MissionFinishAction});
+    AfterInterstitial(Remote::WyxMissionConfig->OnFinishWinFS, "FSMissionFinish",
+                      {this, &MissionLevelScreenManager::MissionFinishAction});
 }
 
 void MissionLevelScreenManager::MissionFinishAction() {
@@ -150,6 +162,8 @@ void LevelEndPlatform::OnContactEnter(const Contact& contact) {
     HapticController::Instance()->DoHapticMedium();
 }
 
-void LeaveMissionButton::OnEnable() { object.SetActive(Remote::WyxMissionConfig->ShowLeaveMissionButton); }
+void LeaveMissionButton::OnEnable() {
+    object.SetActive(Remote::WyxMissionConfig->ShowLeaveMissionButton);
+}
 
 } // namespace quarn

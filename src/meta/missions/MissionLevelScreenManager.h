@@ -23,7 +23,8 @@ public:
     Ref<Object> collectionProgressionContainer, collectionProgressionCompleteObject;
     Ref<Text> collectionProgressionTMPText;
     Ref<Image> collectionProgressionImage;
-    Ref<Object> collectionProgressionActiveAnchorRectTransform, collectionProgressionCompletedAnchorRectTransform;
+    Ref<Object> collectionProgressionActiveAnchorRectTransform,
+        collectionProgressionCompletedAnchorRectTransform;
 
     Ref<MissionLevelEndScreen> levelEndScreen;
     Ref<MissionReviveScreen> reviveScreen;

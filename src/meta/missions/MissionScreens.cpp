@@ -13,10 +13,13 @@
 namespace quarn {
 namespace {
 
-const WyxMissionConfig& Config() { return Remote::WyxMissionConfig; }
+const WyxMissionConfig& Config() {
+    return Remote::WyxMissionConfig;
+}
 
 void ShowVideoIfReady(Callback<bool> onResult, std::string_view placement) {
-    if (QuarnAdsManager::Instance()->IsVideoReady()) QuarnAdsManager::Instance()->ShowVideo(std::move(onResult), placement);
+    if (QuarnAdsManager::Instance()->IsVideoReady())
+        QuarnAdsManager::Instance()->ShowVideo(std::move(onResult), placement);
 }
 
 } // namespace
@@ -28,7 +31,8 @@ void MissionLevelEndScreen::ShowEndScreen(bool missedPickups) {
     missedPickupScene->SetActive(missedPickups);
     missedInfosObject->SetActive(missedPickups);
     infosObject->SetActive(!missedPickups);
-    missedPickups ? ShowMissed(mission->rewardType) : ShowReward(mission->rewardType, mission->rewardQuantity);
+    missedPickups ? ShowMissed(mission->rewardType)
+                  : ShowReward(mission->rewardType, mission->rewardQuantity);
 }
 
 void MissionLevelEndScreen::ShowMissed(MissionRewardType type) {
@@ -38,7 +42,8 @@ void MissionLevelEndScreen::ShowMissed(MissionRewardType type) {
     percentText->text = fmt::format("{}% Complete", percent);
     missedText->text = fmt::format("{}/{}", count, objective);
     if (const auto* visual = ShowOnly(rewardsFailedObjects, type))
-        tween::Field(visual->correspondingObject->Child(0).Get<Image>(), &Image::fillAmount, float(percent) / 100, 1.5f);
+        tween::Field(visual->correspondingObject->Child(0).Get<Image>(), &Image::fillAmount,
+                     float(percent) / 100, 1.5f);
 }
 
 void MissionLevelEndScreen::ShowReward(MissionRewardType type, int quantity) {
@@ -49,13 +54,17 @@ void MissionLevelEndScreen::ShowReward(MissionRewardType type, int quantity) {
     continueButton->SetActive(false);
     // However long the record says, the screen has no other way on.
     constexpr float kLongestWait = 20;
-    tween::DelayedCall(this, std::min(Config().AutoContinueWinScreenDuration, kLongestWait), [this] { ContinueButtonClicked(); });
+    tween::DelayedCall(this, std::min(Config().AutoContinueWinScreenDuration, kLongestWait),
+                       [this] { ContinueButtonClicked(); });
 }
 
-void MissionLevelEndScreen::ContinueButtonClicked() { GameManager::Instance()->ReloadScene(); }
+void MissionLevelEndScreen::ContinueButtonClicked() {
+    GameManager::Instance()->ReloadScene();
+}
 
 void MissionLevelEndScreen::ContinueOnFailButtonClicked() {
-    AfterInterstitial(Config().OnFinishFailFS, "FSMissionFinishFail", {this, &MissionLevelEndScreen::ContinueButtonClicked});
+    AfterInterstitial(Config().OnFinishFailFS, "FSMissionFinishFail",
+                      {this, &MissionLevelEndScreen::ContinueButtonClicked});
 }
 
 void MissionLevelEndScreen::GetMissingPickupsRV() {
@@ -66,12 +75,15 @@ void MissionLevelEndScreen::GetMissingPickupsRV() {
 }
 
 void MissionLevelEndScreen::OnUpdate() {
-    if (std::exchange(showDebugEndScreen, false)) ShowReward(debugEndScreenRewardType, debugEndScreenRewardQuantity);
+    if (std::exchange(showDebugEndScreen, false))
+        ShowReward(debugEndScreenRewardType, debugEndScreenRewardQuantity);
 }
 
 Ref<MissionReviveScreen> MissionReviveScreen::ForFailure() {
     const auto missions = MissionsManager::Instance();
-    if (!Config().Mission || !Config().UseCustomReviveScreen || !missions || !missions->featureActivated || !Keys::MISSION.IsSet()) return {};
+    if (!Config().Mission || !Config().UseCustomReviveScreen || !missions || !missions->featureActivated ||
+        !Keys::MISSION.IsSet())
+        return {};
     const auto screen = missions->GetMissionLevelScreenManager()->reviveScreen;
     return Config().CustomReviveScreenOncePerLevel && screen->reviveDone ? nullptr : screen;
 }
@@ -79,11 +91,14 @@ Ref<MissionReviveScreen> MissionReviveScreen::ForFailure() {
 void MissionReviveScreen::OpenReviveScreen() {
     reviveScreenParent->SetActive(true);
     ShowOnly(rewardsObjects, MissionsManager::Instance()->GetActiveMissionDatas()->rewardType);
-    currentPickupsQuantityText->text = std::to_string(MissionLevelScreenManager::Instance()->GetCurrentCollectibleCount());
+    currentPickupsQuantityText->text =
+        std::to_string(MissionLevelScreenManager::Instance()->GetCurrentCollectibleCount());
     MissionsManager::Instance()->Tracking(false);
 }
 
-void MissionReviveScreen::ReviveRV() { ShowVideoIfReady({this, &MissionReviveScreen::RevivedByRV}, "MissionReviveFromCustomReviveUI"); }
+void MissionReviveScreen::ReviveRV() {
+    ShowVideoIfReady({this, &MissionReviveScreen::RevivedByRV}, "MissionReviveFromCustomReviveUI");
+}
 
 void MissionReviveScreen::RevivedByRV(bool watched) {
     if (!watched) return;

@@ -4,7 +4,8 @@
 
 namespace quarn {
 
-/// The end of a mission level: the reward, or how many pickups were missed and a video that makes up for them.
+/// The end of a mission level: the reward, or how many pickups were missed and a video that makes up for
+/// them.
 class MissionLevelEndScreen final : public Component {
 public:
     /// The image on the first child of a failed one fills as far as the player got.

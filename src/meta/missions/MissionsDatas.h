@@ -8,7 +8,9 @@ enum class BoosterType;
 
 enum class MissionRewardType { Shield, Fever, MidasHand };
 
-inline BoosterType BoosterFor(MissionRewardType reward) { return BoosterType(int(reward) + 1); }
+inline BoosterType BoosterFor(MissionRewardType reward) {
+    return BoosterType(int(reward) + 1);
+}
 
 /// A hand-made level in which pickups are collected for a reward of boosters.
 struct Mission {
@@ -58,8 +60,10 @@ public:
 
     /// Each takes at most `count`, in order. `currentLevel` is a level number.
     std::vector<MissionPtr> GetMultipleMission(int count) const;
-    std::vector<MissionPtr> GetMultipleUncompletedMissions(int count, int currentLevel, bool onePerRewardType) const;
-    std::vector<MissionPtr> GetMultipleNextLockedMissions(int count, int currentLevel, bool onePerRewardType) const;
+    std::vector<MissionPtr> GetMultipleUncompletedMissions(int count, int currentLevel,
+                                                           bool onePerRewardType) const;
+    std::vector<MissionPtr> GetMultipleNextLockedMissions(int count, int currentLevel,
+                                                          bool onePerRewardType) const;
 
 private:
     std::vector<MissionPtr> Take(bool locked, int count, int currentLevel, bool onePerRewardType) const;

@@ -74,9 +74,11 @@ void MissionsManager::DoOnboarding() {
 }
 
 void MissionsManager::FetchMissions() {
-    currentMissionSelection = Remote::WyxMissionConfig->ShowCompleted
-        ? missionsDatas->GetMultipleMission(kShownWhenCompletedStay)
-        : missionsDatas->GetMultipleUncompletedMissions(simultaneousMissionCount, progress::HighestLevel() + 1, onePerRewardType);
+    currentMissionSelection =
+        Remote::WyxMissionConfig->ShowCompleted
+            ? missionsDatas->GetMultipleMission(kShownWhenCompletedStay)
+            : missionsDatas->GetMultipleUncompletedMissions(simultaneousMissionCount,
+                                                            progress::HighestLevel() + 1, onePerRewardType);
     if (currentMission >= std::ssize(currentMissionSelection)) currentMission = -1;
 }
 
@@ -84,20 +86,29 @@ bool MissionsManager::IsThereNewMission() const {
     if (Keys::MISSION_FORCE_NEW_MISSION_FEEDBACK.IsSet()) return true;
     for (const MissionPtr& mission : currentMissionSelection) {
         if (mission->completed || mission->unlockedAtLevel != progress::HighestLevel() + 1) continue;
-        Track("unlocked_mission_level", {{"level", Base::LevelNumber()}, {"game_count", Tarnmoss().GamesPlayed()}, {"mission_name", mission->missionName}});
+        Track("unlocked_mission_level", {{"level", Base::LevelNumber()},
+                                         {"game_count", Tarnmoss().GamesPlayed()},
+                                         {"mission_name", mission->missionName}});
         return true;
     }
     return false;
 }
 
 void MissionsManager::SelectMission(int index) {
-    if (index < 0 || index >= std::ssize(currentMissionSelection)) return log::Info("[MissionsManager] Cannot select mission out of currentMissionSelection");
+    if (index < 0 || index >= std::ssize(currentMissionSelection))
+        return log::Info("[MissionsManager] Cannot select mission out of currentMissionSelection");
     currentMission = index;
 }
 
-void MissionsManager::LoadSelectedLevel() { RequestLevel(Keys::MISSION_SELECTED_ID, currentMission); }
-void MissionsManager::LoadDebugMission() { RequestLevel(Keys::MISSION_DEBUG, 1); }
-void MissionsManager::LoadForcedMission() { RequestLevel(Keys::MISSION_FORCED, forcedMissionUniqueID); }
+void MissionsManager::LoadSelectedLevel() {
+    RequestLevel(Keys::MISSION_SELECTED_ID, currentMission);
+}
+void MissionsManager::LoadDebugMission() {
+    RequestLevel(Keys::MISSION_DEBUG, 1);
+}
+void MissionsManager::LoadForcedMission() {
+    RequestLevel(Keys::MISSION_FORCED, forcedMissionUniqueID);
+}
 
 void MissionsManager::RequestLevel(std::string_view key, int value) {
     if (std::exchange(loadLocked, true)) return;
@@ -154,7 +165,9 @@ MissionPtr MissionsManager::GetCurrentMissionDatas() const {
     return {};
 }
 
-Ref<MissionLevelScreenManager> MissionsManager::GetMissionLevelScreenManager() const { return object.Get<MissionLevelScreenManager>(); }
+Ref<MissionLevelScreenManager> MissionsManager::GetMissionLevelScreenManager() const {
+    return object.Get<MissionLevelScreenManager>();
+}
 
 void MissionsManager::CreateMissionLevel(const std::optional<LevelAsset>& level) {
     if (!level) return log::Error("[MissionsManager] The current mission has no level asset");
@@ -175,10 +188,13 @@ void MissionsManager::UpdateTheme() {
     const MissionPtr mission = GetActiveMissionDatas();
     if (mission->missionColorTheme) return themes.SetColorTheme(mission->missionColorTheme);
     const int place = missionsDatas->IndexOf(mission->uniqueID);
-    themes.SelectColorTheme(place >= 0 ? place : random::Range(0, 100), themes.missionThemes, LevelType::MISSION, true);
+    themes.SelectColorTheme(place >= 0 ? place : random::Range(0, 100), themes.missionThemes,
+                            LevelType::MISSION, true);
 }
 
-void MissionsManager::UpdateLevelType() { LevelManager::instance->levelType = LevelType::MISSION; }
+void MissionsManager::UpdateLevelType() {
+    LevelManager::instance->levelType = LevelType::MISSION;
+}
 
 void MissionsManager::ReplaceLevelEndPlatform() {
     const Template& end = GetActiveMissionDatas()->levelEndPlatformTemplate;
@@ -200,12 +216,13 @@ void MissionsManager::Tracking(bool status) {
     attemptTimer_.Stop();
     const MissionPtr mission = GetActiveMissionDatas();
     if (!mission) return;
-    Track("mission_game_finish", {{"mission_name", mission->missionName},
-                                  {"powerup_type", ToString(BoosterFor(mission->rewardType))},
-                                  {"items_collected", GetMissionLevelScreenManager()->GetCurrentCollectibleCount()},
-                                  {"reward_count", mission->rewardQuantity},
-                                  {"status", status},
-                                  {"game_length", attemptTimer_.Duration()}});
+    Track("mission_game_finish",
+          {{"mission_name", mission->missionName},
+           {"powerup_type", ToString(BoosterFor(mission->rewardType))},
+           {"items_collected", GetMissionLevelScreenManager()->GetCurrentCollectibleCount()},
+           {"reward_count", mission->rewardQuantity},
+           {"status", status},
+           {"game_length", attemptTimer_.Duration()}});
 }
 
 void MissionsManager::DeleteAllMissionSavedDatas() {

@@ -50,7 +50,8 @@ void MissionButton::SetupLockedButton(int levelNumber) {
 
 void MissionButton::ShowLocked(bool locked) {
     for (const ObjectOf part : {ObjectOf(lockedText), ObjectOf(lockVisual)}) part->SetActive(locked);
-    for (const ObjectOf part : {ObjectOf(visual), ObjectOf(missionName), ObjectOf(playVisual)}) part->SetActive(!locked);
+    for (const ObjectOf part : {ObjectOf(visual), ObjectOf(missionName), ObjectOf(playVisual)})
+        part->SetActive(!locked);
     SetActiveIfAny(missionSubText, false);
     SetActiveIfAny(notifVisual, false);
 }
@@ -79,11 +80,15 @@ Ref<MissionsTab> MissionsTab::OfScene() {
 }
 
 void MissionsTab::OnFirstFrame() {
-    const bool isSideLevel = Keys::EXOTIC_BOSS_LEVELS.IsSet() || Keys::EXOTIC_BONUS_LEVELS.IsSet() || Keys::MISSION.IsSet();
+    const bool isSideLevel =
+        Keys::EXOTIC_BOSS_LEVELS.IsSet() || Keys::EXOTIC_BONUS_LEVELS.IsSet() || Keys::MISSION.IsSet();
     if (isSideLevel || !MissionsManager::Instance()->featureActivated) return;
-    if (const auto bar = NavBarManager::Instance()) newMissionAvailableVisual = bar->canvasSwitcher->transparentCanvas_newChallengeAvailableObject;
-    SetActiveIfAny(newMissionAvailableVisual, MissionsManager::Instance()->IsThereNewMission() && !missionTabOpen);
-    panelRectTransform->SetAnchoredPosition(panelRectTransform->AnchoredPosition() + Vec2{0, bottomPanelOffset});
+    if (const auto bar = NavBarManager::Instance())
+        newMissionAvailableVisual = bar->canvasSwitcher->transparentCanvas_newChallengeAvailableObject;
+    SetActiveIfAny(newMissionAvailableVisual,
+                   MissionsManager::Instance()->IsThereNewMission() && !missionTabOpen);
+    panelRectTransform->SetAnchoredPosition(panelRectTransform->AnchoredPosition() +
+                                            Vec2{0, bottomPanelOffset});
 }
 
 void MissionsTab::OpenMissionTab() {
@@ -124,15 +129,19 @@ bool MissionsTab::FillButtons() {
 
     std::vector<MissionPtr> shown = missions.currentMissionSelection;
     const auto offered = std::ssize(shown);
-    for (const MissionPtr& locked : missions.missionsDatas->GetMultipleNextLockedMissions(kLockedShown, levelNumber, true)) shown.push_back(locked);
+    for (const MissionPtr& locked :
+         missions.missionsDatas->GetMultipleNextLockedMissions(kLockedShown, levelNumber, true))
+        shown.push_back(locked);
 
     for (int i = 0; i < std::ssize(allMissionButtons); ++i) {
         MissionButton& button = *allMissionButtons[i];
         button.object.SetActive(i < std::ssize(shown));
         if (i >= std::ssize(shown)) continue;
         const Mission& mission = *shown[i];
-        const bool isOpen = !config.ShowCompleted || config.IgnoreUnlockedAtLevel || mission.unlockedAtLevel <= levelNumber;
-        i < offered && isOpen ? button.SetupButtonVisual(mission, i) : button.SetupLockedButton(mission.unlockedAtLevel);
+        const bool isOpen =
+            !config.ShowCompleted || config.IgnoreUnlockedAtLevel || mission.unlockedAtLevel <= levelNumber;
+        i < offered&& isOpen ? button.SetupButtonVisual(mission, i)
+                             : button.SetupLockedButton(mission.unlockedAtLevel);
     }
     return !shown.empty();
 }
@@ -164,7 +173,9 @@ void ChallengesOnboardingPopup::OpenChallengesTabAnimation() {
     for (int i = 0; const Ref<Object> icon : {boosterIcon1, boosterIcon2, boosterIcon3}) {
         const float start = 0.2f * float(i + 1);
         tween::Scale(icon, 0, 0.3f).Delay(start + 0.2f);
-        tween::Move(icon, target, 0.5f).Delay(start).Eased(Ease::InOutCirc).OnComplete(this, [this, i] { Arrive(i); });
+        tween::Move(icon, target, 0.5f).Delay(start).Eased(Ease::InOutCirc).OnComplete(this, [this, i] {
+            Arrive(i);
+        });
         ++i;
     }
 }

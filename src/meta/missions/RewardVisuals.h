@@ -19,8 +19,10 @@ struct UIBoosterObject {
 };
 
 /// Shows the entries of this reward alone, and returns the first of them; null when there is none.
-inline const RewardVisualDatas* ShowOnly(const std::vector<RewardVisualDatas>& visuals, std::optional<MissionRewardType> reward) {
-    for (const RewardVisualDatas& visual : visuals) visual.correspondingObject->SetActive(visual.rewardType == reward);
+inline const RewardVisualDatas* ShowOnly(const std::vector<RewardVisualDatas>& visuals,
+                                         std::optional<MissionRewardType> reward) {
+    for (const RewardVisualDatas& visual : visuals)
+        visual.correspondingObject->SetActive(visual.rewardType == reward);
     const auto first = std::ranges::find(visuals, reward, &RewardVisualDatas::rewardType);
     return first == visuals.end() ? nullptr : &*first;
 }

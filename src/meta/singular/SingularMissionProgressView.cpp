@@ -44,8 +44,10 @@ void SingularMissionProgressView::UpdateProgress(const SingularMissionConfig& mi
     Amount->text = std::to_string(mission.CurrentCount());
     Progress->fillAmount = Clamp01(float(mission.CurrentCount()) / float(std::max(mission.TargetCount(), 1)));
     Reward->text = std::to_string(mission.Reward);
-    if (mission.IsComplete() && animate) SetCompletedState();
-    else CompletedState->SetActive(mission.IsComplete());
+    if (mission.IsComplete() && animate)
+        SetCompletedState();
+    else
+        CompletedState->SetActive(mission.IsComplete());
 }
 
 void SingularMissionProgressView::SetCompletedState() {
@@ -69,7 +71,8 @@ void CoinAnimScript::OnCreate() {
 
 void CoinAnimScript::PlayAnim(int coinCount, bool screenSpace) {
     for (int i = 0; i < coinCount; ++i)
-        StartRoutine(Fly(Instantiate(coin, object), Euler(0, 0, 360 * float(i) / float(coinCount)) * kRight, screenSpace));
+        StartRoutine(Fly(Instantiate(coin, object), Euler(0, 0, 360 * float(i) / float(coinCount)) * kRight,
+                         screenSpace));
 }
 
 Vec3 CoinAnimScript::Destination(bool screenSpace) const {

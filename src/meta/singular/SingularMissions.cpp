@@ -29,23 +29,34 @@ constexpr int kFirstReward = 75, kRewardStep = 25;
 constexpr int kFirstLevelNumber = 4;
 constexpr int kBurstCoins = 30;
 
-const std::map<std::string_view, int> kBuiltInMinimums{{MissionEvent::kBounce, 50}, {MissionEvent::kBreak, 25}, {MissionEvent::kLevel, 1}, {MissionEvent::kScore, 500}, {MissionEvent::kBoost, 1}};
+const std::map<std::string_view, int> kBuiltInMinimums{{MissionEvent::kBounce, 50},
+                                                       {MissionEvent::kBreak, 25},
+                                                       {MissionEvent::kLevel, 1},
+                                                       {MissionEvent::kScore, 500},
+                                                       {MissionEvent::kBoost, 1}};
 
 std::string Singular(std::string text) {
     if (text.ends_with("ies")) return Strings::ReplaceAll(text, "ies", "y");
     return text.erase(text.find_last_not_of('s') + 1);
 }
 
-SingularMissionProgressView& Card() { return *SingularMissionProgressView::Instance; }
+SingularMissionProgressView& Card() {
+    return *SingularMissionProgressView::Instance;
+}
 
 } // namespace
 
-int SingularMissionConfig::CurrentCount() const { return std::max(prefs::GetInt(kCount.With(Event)), 0); }
-int SingularMissionConfig::TargetCount() const { return prefs::GetInt(kTarget.With(Event)); }
+int SingularMissionConfig::CurrentCount() const {
+    return std::max(prefs::GetInt(kCount.With(Event)), 0);
+}
+int SingularMissionConfig::TargetCount() const {
+    return prefs::GetInt(kTarget.With(Event));
+}
 
 std::string SingularMissionConfig::FormattedDescription() const {
     // The translations are worded so that they suit any number.
-    if (SystemLanguage() != Language::English && !descriptionKey.empty()) return Localized(descriptionKey, TargetCount());
+    if (SystemLanguage() != Language::English && !descriptionKey.empty())
+        return Localized(descriptionKey, TargetCount());
     const std::string text = Strings::ReplaceAll(Description, "{0}", std::to_string(TargetCount()));
     return TargetCount() == 1 ? Singular(text) : text;
 }
@@ -53,7 +64,8 @@ std::string SingularMissionConfig::FormattedDescription() const {
 void SingularMissionConfig::Initialize(int reward) {
     Reward = reward;
     if (kBuiltInMinimums.contains(Event)) Minimum = kBuiltInMinimums.at(Event);
-    prefs::SetInt(kTarget.With(Event), Saturate(std::ldexp(Minimum, std::max(prefs::GetInt(kCompletions.With(Event)), 0))));
+    prefs::SetInt(kTarget.With(Event),
+                  Saturate(std::ldexp(Minimum, std::max(prefs::GetInt(kCompletions.With(Event)), 0))));
     SetCurrentCount(0);
 }
 
@@ -67,11 +79,17 @@ void SingularMissionConfig::IncrementProgress() {
     prefs::Save();
 }
 
-int SingularMissionsConfiguration::CurrentIndex() { return std::max(kCurrentIndex.Get(), 0); }
-int SingularMissionsConfiguration::GetRewardValue() { return SaturatingAdd(kFirstReward, SaturatingMultiply(kRewardStep, CurrentIndex())); }
+int SingularMissionsConfiguration::CurrentIndex() {
+    return std::max(kCurrentIndex.Get(), 0);
+}
+int SingularMissionsConfiguration::GetRewardValue() {
+    return SaturatingAdd(kFirstReward, SaturatingMultiply(kRewardStep, CurrentIndex()));
+}
 
 int SingularMissionsConfiguration::StoredPosition() const {
-    return Collections::IndexOf(Missions, [event = prefs::GetString(kCurrentEvent)](const auto& mission) { return mission.Event == event; });
+    return Collections::IndexOf(Missions, [event = prefs::GetString(kCurrentEvent)](const auto& mission) {
+        return mission.Event == event;
+    });
 }
 
 SingularMissionConfig SingularMissionsConfiguration::GetCurrentMission() {
@@ -123,7 +141,8 @@ Routine SingularMissionsManager::PayOut() {
     CurrencyManager::AddCurrency(CurrentMission.Reward);
     SingularMissionConfig next = Configuration.GetNextMission();
     Card().Stamp(Card().CompletedChechmark);
-    Object& burst = Instantiate(CoinTemplate, {Card().object.Parent(), Card().CompletedChechmark->Position()});
+    Object& burst =
+        Instantiate(CoinTemplate, {Card().object.Parent(), Card().CompletedChechmark->Position()});
     burst.Get<CoinAnimScript>()->PlayAnim(kBurstCoins, true);
     co_await wait::Seconds(1.5f);
 
@@ -131,13 +150,17 @@ Routine SingularMissionsManager::PayOut() {
     co_await wait::Seconds(0.5f);
     SetMission(std::move(next), true);
     TrackingStartedMission();
-    if (const GamePhase phase = FSMManager::Instance()->CurrentPhase(); phase != GamePhase::SUCCESS && phase != GamePhase::FAILURE) Card().Show();
+    if (const GamePhase phase = FSMManager::Instance()->CurrentPhase();
+        phase != GamePhase::SUCCESS && phase != GamePhase::FAILURE)
+        Card().Show();
     co_await wait::Seconds(0.5f);
     Card().InputBlocker->raycastTarget = false;
 }
 
 void SingularMissionsManager::AddMissionProgress(std::string_view missionEvent, int count) {
-    if (!IsActive || Strings::ToLower(missionEvent) != Strings::ToLower(CurrentMission.Event) || CurrentMission.IsComplete()) return;
+    if (!IsActive || Strings::ToLower(missionEvent) != Strings::ToLower(CurrentMission.Event) ||
+        CurrentMission.IsComplete())
+        return;
     if (const auto boosters = BoostersManager::Instance(); boosters && boosters->boosterPopupOpen) return;
     CurrentMission.SetCurrentCount(SaturatingAdd(CurrentMission.CurrentCount(), count));
     UpdateProgress(true);
@@ -148,8 +171,12 @@ void SingularMissionsManager::SetMission(SingularMissionConfig mission, bool ani
     UpdateProgress(animate);
 }
 
-void SingularMissionsManager::UpdateProgress(bool animate) { Card().UpdateProgress(CurrentMission, animate); }
-void SingularMissionsManager::HideView() { Card().Hide(false); }
+void SingularMissionsManager::UpdateProgress(bool animate) {
+    Card().UpdateProgress(CurrentMission, animate);
+}
+void SingularMissionsManager::HideView() {
+    Card().Hide(false);
+}
 
 sdk::Properties SingularMissionsManager::TrackedProperties() const {
     return {{names::MissionType, Strings::Left(CurrentMission.Description, 32)},
@@ -170,7 +197,8 @@ void SingularMissionsManager::TrackingCompletedMission(int coins) {
 }
 
 void ReportMissionEvent(std::string_view missionEvent, int count) {
-    if (const auto missions = SingularMissionsManager::Instance) missions->AddMissionProgress(missionEvent, count);
+    if (const auto missions = SingularMissionsManager::Instance)
+        missions->AddMissionProgress(missionEvent, count);
 }
 
 void ReportMissionEventInPlay(std::string_view missionEvent, int count) {

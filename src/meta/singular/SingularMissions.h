@@ -7,7 +7,8 @@ namespace quarn {
 
 /// What the ball reports.
 namespace MissionEvent {
-inline constexpr std::string_view kBounce = "BOUNCE_COUNT", kBreak = "BREAK_PLATFORMS", kLevel = "COMPLETE_LEVELS";
+inline constexpr std::string_view kBounce = "BOUNCE_COUNT", kBreak = "BREAK_PLATFORMS",
+                                  kLevel = "COMPLETE_LEVELS";
 inline constexpr std::string_view kScore = "SCORE_POINTS", kBoost = "USE_BOOSTERS";
 } // namespace MissionEvent
 

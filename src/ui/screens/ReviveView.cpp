@@ -7,8 +7,8 @@
 #include "framework/services/Tracking.h"
 #include "gameplay/ball/mc.h"
 #include "gameplay/tower/Base.h"
-#include "rewards/chestroom/Keys.h"
 #include "meta/missions/MissionScreens.h"
+#include "rewards/chestroom/Keys.h"
 
 namespace quarn {
 namespace {

@@ -3,10 +3,10 @@
 #include "framework/config/RemoteConfigsLoader.h"
 #include "framework/flow/SceneLoader.h"
 #include "framework/prefs/PreferencesKeys.h"
+#include "meta/missions/MissionsTab.h"
 #include "ui/screens/Showing.h"
 #include "ui/screens/navbar/BouncingBallSpriteTween.h"
 #include "ui/screens/navbar/NavBarTabs.h"
-#include "meta/missions/MissionsTab.h"
 
 namespace quarn {
 namespace {

@@ -4,8 +4,8 @@
 #include "framework/services/QuarnAnalyticsManager.h"
 #include "gameplay/flow/GameManager.h"
 #include "meta/map/SagaMapButtons.h"
-#include "ui/screens/UI.h"
 #include "meta/missions/MissionsTab.h"
+#include "ui/screens/UI.h"
 
 namespace quarn {
 namespace {
@@ -45,7 +45,8 @@ void Tab::InitButton() {
     case Settings: return bind(&Tab::SettingsButton, &Tab::SettingsSagaMapOpened, &Tab::SettingsButton);
     case Play: return bind(&Tab::PlayButton, &Tab::PlaySagaMapOpened, &Tab::PlaySagaMapClosed);
     case Map: return bind(nullptr, nullptr, &Tab::MapSagaMapClosed);
-    case Challenges: return bind(&Tab::ChallengesButton, &Tab::ChallengesSagaMapOpened, &Tab::ChallengesSagaMapClosed);
+    case Challenges:
+        return bind(&Tab::ChallengesButton, &Tab::ChallengesSagaMapOpened, &Tab::ChallengesSagaMapClosed);
     case League: return bind(nullptr, &Tab::LeagueSagaMapOpened, nullptr);
     case Shop: return;
     }
