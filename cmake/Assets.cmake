@@ -13,3 +13,5 @@ GENERATED_ASSETS=\"${GENERATED_ASSETS}\";INSTALLED_ASSETS=\"${data_from_program}
 
 install(DIRECTORY assets/ ${GENERATED_ASSETS}/ DESTINATION ${INSTALLED_ASSETS})
 install(DIRECTORY config DESTINATION ${CMAKE_INSTALL_DATADIR}/quarn)
+install(FILES packaging/quarn.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES assets/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME quarn.svg)

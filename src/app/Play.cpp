@@ -54,6 +54,7 @@ int Play(const Options& options, Opening opening) {
     log::Info("First frame after {:.3f} s",
               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     display->window.OpenPeripherals();
+    display->window.SetIcon("icon.svg");
 
     for (FramePacer pacer; !application::IsQuitRequested();)
         RunFrame(launch.GetRuntime(), *display, pacer.Wait(display->window.KeepsPace()));

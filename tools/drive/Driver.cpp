@@ -131,6 +131,8 @@ Display& Driver::GetDisplay() {
 
 std::vector<std::string> Driver::UnexpectedErrors() const {
     std::vector<std::string> errors = log::Recent(log::Level::Error);
+    if (allowsComplaints_)
+        std::erase_if(errors, [](const std::string& error) { return !error.starts_with("Caught in"); });
     for (const std::string& allowed : allowedErrors_)
         std::erase_if(errors, [&](const std::string& error) { return Contains(error, allowed); });
     return errors;

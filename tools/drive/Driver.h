@@ -50,6 +50,8 @@ public:
     std::vector<std::string> UnexpectedErrors() const;
     /// Announces the errors that have this text in them.
     void AllowError(std::string text) { allowedErrors_.push_back(std::move(text)); }
+    /// From now on only errors that the engine had to catch are unexpected.
+    void AllowComplaints() { allowsComplaints_ = true; }
     bool HasHeard(const std::string& clip) const { return heard_.contains(clip); }
 
     Steering& GetSteering() { return steering_; }
@@ -64,7 +66,7 @@ private:
     Steering steering_;
     std::unique_ptr<Display> display_;
     std::optional<Launch> launch_;
-    bool isOpen_ = false;
+    bool isOpen_ = false, allowsComplaints_ = false;
     std::vector<std::string> allowedErrors_;
     std::set<std::string> heard_;
 };

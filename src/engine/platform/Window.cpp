@@ -1,11 +1,14 @@
 #include "engine/platform/Window.h"
 
 #include "engine/Runtime.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Peripherals.h"
 #include "engine/platform/System.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/core.h>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -110,6 +113,14 @@ Window::Window(const WindowSettings& settings) {
 
     SDL_SetWindowMinimumSize(window_, std::min(size.x, kSmallestSize.x), std::min(size.y, kSmallestSize.y));
     SDL_GL_SetSwapInterval(1);
+}
+
+void Window::SetIcon(std::string_view asset) {
+    const auto file = assets::Find(asset);
+    SDL_Surface* icon = file ? IMG_Load(file->c_str()) : nullptr;
+    if (!icon) return log::Error("{} cannot be read as the window's icon", asset);
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 Window::~Window() {

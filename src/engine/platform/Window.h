@@ -44,6 +44,8 @@ public:
     void Present();
     /// Starts the gyroscope and the rumble. Finding them takes a while, so do it after the first frame.
     void OpenPeripherals();
+    /// From an SVG file among the assets.
+    void SetIcon(std::string_view asset);
 
 private:
     [[noreturn]] void Fail(std::string_view problem);

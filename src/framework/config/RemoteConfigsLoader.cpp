@@ -6,8 +6,8 @@ namespace quarn {
 namespace {
 
 template <class... Records>
-void Fetch(Static<Records>&... records) {
-    (Tarnmoss().FetchRecord(ShortName(typeid(Records)), records->Fields()), ...);
+std::vector<RemoteRecord> Describe(Static<Records>&... records) {
+    return {{std::string(ShortName(typeid(Records))), records->Fields()}...};
 }
 
 } // namespace
@@ -45,12 +45,16 @@ void RemoteConfigsLoader::OnCreate() {
         Tarnmoss().initFinished.Add(this, &RemoteConfigsLoader::FetchAll);
 }
 
+std::vector<RemoteRecord> RemoteConfigsLoader::Records() {
+    return Describe(GeneralConfig, WyxRemoteConfig, WyxRaceModeRemoteConfig, WyxExoticLevelsRemoteConfig,
+                    WyxLetterCollectionConfig, WyxSagaMapZoningConfig, WyxMissionConfig, NativeAdsConfig,
+                    MRECInactivityAdsConfig, WyxAutoQualitySettingsConfig, WyxAppRatingConfig,
+                    WyxLifeSystemConfig, WyxChestRoadImprovementsConfig, WyxThematicsLevelsConfig,
+                    WyxCasualUIConfig, WyxHandMadeLevels20to30, WyxHandMadeLevels31to40, WyxLeagueConfig);
+}
+
 void RemoteConfigsLoader::FetchAll() {
-    Fetch(GeneralConfig, WyxRemoteConfig, WyxRaceModeRemoteConfig, WyxExoticLevelsRemoteConfig,
-          WyxLetterCollectionConfig, WyxSagaMapZoningConfig, WyxMissionConfig, NativeAdsConfig,
-          MRECInactivityAdsConfig, WyxAutoQualitySettingsConfig, WyxAppRatingConfig, WyxLifeSystemConfig,
-          WyxChestRoadImprovementsConfig, WyxThematicsLevelsConfig, WyxCasualUIConfig,
-          WyxHandMadeLevels20to30, WyxHandMadeLevels31to40, WyxLeagueConfig);
+    for (const auto& [name, fields] : Records()) Tarnmoss().FetchRecord(name, fields);
     initialized_ = true;
     Tarnmoss().initFinished.Remove(this);
 }

@@ -5,6 +5,12 @@
 
 namespace quarn {
 
+/// A record as the service knows it.
+struct RemoteRecord {
+    std::string name;
+    std::vector<sdk::RecordField> fields;
+};
+
 /// Fetches the remote records once the publisher's services are ready, and holds them for every feature to
 /// read: `Remote::WyxLeagueConfig->Enabled`.
 class RemoteConfigsLoader final : public BaseSceneManager<RemoteConfigsLoader> {
@@ -29,6 +35,8 @@ public:
     static Static<quarn::WyxHandMadeLevels31to40> WyxHandMadeLevels31to40;
     static Static<quarn::WyxLeagueConfig> WyxLeagueConfig;
 
+    /// Those that are fetched.
+    static std::vector<RemoteRecord> Records();
     bool IsInitialized() const { return initialized_; }
 
 private:
