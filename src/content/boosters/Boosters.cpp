@@ -46,7 +46,7 @@ void PopUp(Node root) {
     view.backgroundGradient->to = kClear;
 
     const Node content = popUp.Child("Content").Size(1000, 800).Bottom(60);
-    Title(content, Tr("BOOSTER_TITLE"), 76).Size(760, 110).Top(0);
+    Title(content, Tr("BOOSTER_TITLE"), 76).Size(680, 110).Top(0);
     for (float x = -310; const BoosterLook& look : kBoosterLooks)
         Choice(content, manager, look, std::exchange(x, x + 310));
 

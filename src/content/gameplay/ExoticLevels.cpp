@@ -37,7 +37,7 @@ Node Offer(Node canvas, const Look& look, Action play, Action decline) {
     const Node popup = FullScreen(canvas, look.name + "Offer");
     Dimmer(popup);
     popup.Add<AudioSource>("chime").playsOnEnable = true;
-    const Node panel = Panel(popup, 860, 1120);
+    const Node panel = Panel(popup, 860, 1170);
     Ribbon(panel, Tr(look.key + "_LEVEL"), look.color).Width(760).Top(-70);
 
     const Node stage = Plate(panel, kNight, 48).Size(740, 420).Top(130);

@@ -48,7 +48,7 @@ void AddHearts(const Stage& stage) {
     view.HeartAnimationDelay = 0.2f;
     view.HeartAnimationDuration = 0.4f;
     view.scoreGroup = stage.score;
-    view.scoreGroupPositionOffset = 70;
+    view.scoreGroupPositionOffset = 0; // the score is over the bar, and the hearts under it
 
     const Node countdown = stage.hud.Child("ReviveCountdown");
     countdown.Add<LifeReviveCountdown>().countdownText = Title(countdown, "", 300).Size(400);

@@ -69,7 +69,7 @@ void MissionsTabScreen(Node root, MissionsManager& missions) {
 
     const Node list = panel.Child("List").At(0, -80);
     for (int i = 0; i < kRows; ++i) tab.allMissionButtons.push_back(MissionRow(list, i));
-    tab.onboardingHandVisual = PointingHand(list).At(340, kRowPitch + 90).Inactive();
+    tab.onboardingHandVisual = PointingHand(list).At(365, kRowPitch + 70).Inactive();
 }
 
 void MissionOnboarding(Node root, MissionsManager& missions) {
@@ -77,7 +77,7 @@ void MissionOnboarding(Node root, MissionsManager& missions) {
         FullScreen(CanvasLayer(root, "Onboarding", kMissionScreensOrder), "MissionOnboarding").Inactive();
     auto& popUp = screen.Add<ChallengesOnboardingPopup>();
     missions.onboardingPopup = popUp;
-    popUp.backGround = Dimmer(screen);
+    popUp.backGround = Dimmer(screen, 0.94f); // an offer may be waiting under it
     popUp.feedbackAudio = Sound(screen, "pop");
 
     const Node panel = Panel(screen, 900, 900, Tr("MISSIONS_TITLE"));

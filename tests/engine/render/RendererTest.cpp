@@ -4,6 +4,8 @@
 #include "support/EngineTest.h"
 #include "support/Files.h"
 
+#include <sanitizer/lsan_interface.h>
+
 namespace {
 
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
@@ -195,6 +197,9 @@ TEST_F(RendererTest, BrokenAssetsAreNamedAndTheRestStillDraws) {
         ExpectError(fmt::format("sprites/{}.svg", sprite));
         AddSprite({30, 10, 0}, kRed).sprite = Sprite::Named(sprite);
     }
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler quiet; // the picture library leaks a few bytes of each SVG that it rejects
+#endif
     Draw();
     EXPECT_THAT(At(10, 10), Looks(kBlue));
     EXPECT_THAT(At(30, 10), Looks(kRed));
