@@ -42,10 +42,12 @@ void SagaMapPlayerAvatar::Land() {
 
     if (particlesOnBounce) impactParticleSystem->Play();
     if (screenShakeOnBounce) SagaMapCameraController::Instance()->DoBounceScreenShake();
-    // Once scrolled out of the pool, the selected platform stands for some other level.
+    // Once scrolled out of the pool, the selected platform stands for some other level. A side level is
+    // selected by its rank, and counts here as the level that it stands beside.
     const auto platform = router.currentSelectedLevelObject;
-    if (plateformOnBounce && platform && platform->levelObjectNumber == router.currentSelectedLevel)
-        platform->BounceShake();
+    const bool isOnSide = targetedLevelObject && (router.selectedBonusLevel || router.selectedBossLevel);
+    const int level = isOnSide ? targetedLevelObject->levelObjectNumber : router.currentSelectedLevel;
+    if (plateformOnBounce && platform && platform->levelObjectNumber == level) platform->BounceShake();
     if (hapticOnBounce) HapticController::Instance()->DoHapticLight();
     if (decalOnBounce) LeaveMark();
     if (splashOnBounce) splashParticleSystem->Play();

@@ -121,4 +121,10 @@ TEST_F(SagaMapTest, ChestsStandOnEveryFifthLevelAndOpenUnderTheBall) {
     }
 }
 
+TEST_F(SagaMapTest, AChestAlsoOpensWhenTheBallGoesStraightToTheSideLevelBesideIt) {
+    OpenMap(9, R"(, "WyxRemoteConfig": {"BonusLevels": true})");
+    Do("play 1; wait 4; expect pref currentMaxOpennedChest 10");
+    EXPECT_TRUE(SceneLoader::Instance()->selectedBonusLevel);
+}
+
 } // namespace
