@@ -14,7 +14,7 @@ namespace {
 
 /// Play and the two go-to buttons take turns in one place.
 Node InActionCorner(Node button) {
-    return button.Size(430, 160).BottomRight(36, kNavBarHeight + 36).Inactive();
+    return button.Size(430, 156).BottomRight(36, kNavBarHeight + 22).Inactive();
 }
 
 Node GoToButton(Node canvas, std::string name, std::string_view arrow, SagaMapView& view) {

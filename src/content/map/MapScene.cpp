@@ -17,17 +17,17 @@ namespace {
 /// Over the map, and under the navigation bar.
 constexpr int kFadeOrder = 90;
 
-/// Its sky is the sea.
+/// Its sky is the sea. It stands far enough back for the number of the level just won to clear Play.
 Node MapCamera(Node rig) {
     const Node eye =
-        rig.Child("Camera").Tagged("MainCamera").At(0, 7.1f, -5.5f).Turned({chart::kPitch, 0, 0});
+        rig.Child("Camera").Tagged("MainCamera").At(0, 7.1f, -5.95f).Turned({chart::kPitch, 0, 0});
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = 45;
     camera.nearPlane = 2;
     camera.skyTop = Color::Hex(0x2A6BD8);
     camera.skyBottom = Color::Hex(0x49C4EA);
-    camera.fogStart = 10;
-    camera.fogEnd = 21.5f;
+    camera.fogStart = 10.4f;
+    camera.fogEnd = 21.9f;
     eye.Add<FitsTallScreens>();
     eye.Add<CustomSky>(Material::Create("map/Water")).material->SetFloat("_SeaLevel", chart::kSeaLevel);
     return eye;

@@ -9,6 +9,8 @@ class SagaMapTouchManager final : public SingletonMB<SagaMapTouchManager> {
 public:
     /// In the editor, keeps positions inside the screen.
     bool lockCursor = true;
+    /// Not read: a drag always begins at `kDragPixels`.
+    float movedMinDistance = 30;
 
     bool touchDown = false;
     /// Stays as it is after the release, until the next touch begins.
