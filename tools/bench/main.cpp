@@ -103,7 +103,8 @@ void DriverSpeed(Driver& driver) {
 
 const std::vector<std::string> kEverything{"--config", "config/everything.json"};
 /// The level maker puts the longest last.
-const std::string kLongestBonus = "set BonusLevels 1; set CurrentBonusLevels 9; until phase MAIN_MENU";
+const std::string kLongestBonus =
+    "set MissionOnboarded 1; set BonusLevels 1; set CurrentBonusLevels 9; until phase MAIN_MENU";
 
 const Scene kScenes[] = {
     {"start-up", {}, "", FirstFrame},
