@@ -30,6 +30,20 @@ TEST_F(GiftsTest, ATapWithNoChestLeftSpendsNoKey) {
     Do("tap Close; until text \"Won 1 chests\" 2");
 }
 
+TEST_F(GiftsTest, ThePanelCanBeLeftWithoutKeysAndWithMoreKeysThanTiles) {
+    Open("Key chests");
+    const auto panel = Zorvik::Chest::ChestPanelView::Instance;
+    const int tiles = int(panel->chestItemViews.size());
+    const std::vector<Zorvik::Chest::Chest> prizes(tiles + 1,
+                                                   {std::make_shared<Zorvik::Chest::ChestCurrency>()});
+    panel->Init(0, {}, prizes, nullptr);
+    Do("wait 0.5; expect button Close");
+
+    panel->Init(tiles + 1, {}, prizes, nullptr);
+    for (int i = 0; i < tiles; ++i) Do(fmt::format("expect no button Close; tap Tile{}", i));
+    Do("wait 0.5; expect no button MoreKeys; expect button Close");
+}
+
 TEST_F(GiftsTest, TheDailyCycleMovesOnWrapsAndOffersAVideoOnlyForAmounts) {
     Open("Daily reward");
     Do("expect text \"COLLECT X3\"; tap CollectVideo; until text \"Day 1, tripled\" 4; tap Again; wait 0.5; "

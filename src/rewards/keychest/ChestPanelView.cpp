@@ -35,6 +35,7 @@ void ChestPanelView::Init(int keyCount, const std::vector<CurrencyPtr>& currenci
     RefreshChestItemViews();
     HideRVButton();
     HideCloseButton();
+    OfferWayOn();
 }
 
 void ChestPanelView::InitCounters(const std::vector<CurrencyPtr>& currencies,
@@ -73,11 +74,15 @@ void ChestPanelView::OnChestItemViewClick(ChestItemView& tile) {
     RemoveKey();
     tile.Open(chest);
     RefreshChestItemViews();
+    OfferWayOn();
+}
 
+void ChestPanelView::OfferWayOn() {
     // Keys that have nothing left to open must not keep the player here.
-    if (keys.empty() || chests.empty()) ShowCloseButton();
-    if (keys.empty() && !chests.empty() && rVCount <= 0 && Tarnmoss().IsRewardedVideoAvailable())
-        ShowRVButton();
+    const bool anyToOpen =
+        !chests.empty() && std::ranges::any_of(chestItemViews, [](auto tile) { return !tile->Opened; });
+    if (keys.empty() || !anyToOpen) ShowCloseButton();
+    if (keys.empty() && anyToOpen && rVCount <= 0 && Tarnmoss().IsRewardedVideoAvailable()) ShowRVButton();
 }
 
 Chest ChestPanelView::DrawChest() {

@@ -49,6 +49,8 @@ private:
     void OnCreate() override;
     void InitCounters(const std::vector<CurrencyPtr>& currencies, const CurrencyPtr& topCurrency);
     void OnChestItemViewClick(ChestItemView& tile);
+    /// Once no tap can open a tile: the way out, and the video if more keys would help.
+    void OfferWayOn();
     Chest DrawChest();
     void Count(const Chest& chest, ChestItemView& tile);
     static void Swap(Ref<Object> hidden, Ref<Object> shown);
