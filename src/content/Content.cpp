@@ -7,6 +7,7 @@
 #include "content/startup/PreloadScene.h"
 #include "framework/localization/Localization.h"
 #include "framework/startup/SceneNames.h"
+#include "content/skins/Skins.h"
 
 namespace quarn {
 namespace {
@@ -26,6 +27,7 @@ void RegisterContent() {
     resources::Provide<std::string>("Localization", [] { return assets::Read("Localization.csv"); });
     ProvideManager<LocalizationManager>();
     ProvideLevelGroups();
+    ProvideSkins();
 
     scenes::Register(kPreloadScene, BuildPreloadScene);
     scenes::Register(kSagaMapScene, BuildMapScene);

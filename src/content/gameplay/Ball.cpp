@@ -29,7 +29,6 @@ void Squash(Object& model, float t) {
 
 Node Model(Node ball) {
     const Node model = ball.Child("Squash").Child("Model");
-    Solid(model, "Skin", SharedMesh("Ball", [] { return shapes::Sphere(0.5f, 32); }), Paints::Get().ball);
     model.Add<Animator>()
         .AddState({.name = "Idle"})
         .AddState({.name = "Splash", .seconds = 0.34f, .pose = Squash});

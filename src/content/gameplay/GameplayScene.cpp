@@ -24,6 +24,7 @@
 #include "gameplay/camera/MainCamera.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/tower/Base.h"
+#include "content/skins/Skins.h"
 
 namespace quarn {
 namespace {
@@ -95,6 +96,8 @@ void BuildGameplayScene(Node scene) {
     AddHearts(stage);
     AddExoticLevels(stage);
     Banner(scene);
+    AddSkins(stage);
+    AddTrophyRoad(stage);
     AddLetters(stage);
     AddChestRoom(stage);
     AddSingularMissions(stage);

@@ -8,6 +8,7 @@
 #include "meta/map/SagaMapView.h"
 #include "meta/map/SagaMapZoningManager.h"
 #include "ui/screens/navbar/MainMenuMode.h"
+#include "rewards/trophyroad/TrophiesRoadManager.h"
 
 namespace quarn {
 namespace {
@@ -91,6 +92,9 @@ Node MapInterface(Node parent, SceneLoader& router, SagaMapView& view, SagaMapZo
     view.goToMaxLevelButtonUp = GoToButton(canvas, "GoUp", "arrow_up", view);
 
     MainMenu(canvas, play);
+    auto& chestRoad = canvas.Add<ChestRoadManager>();
+    chestRoad.playButton = play;
+    chestRoad.clickBlocker = Blocker(canvas).Inactive();
     Tutorial(parent, canvas, play);
     router.tutoPlayHand = play.Find("PointingHand");
 

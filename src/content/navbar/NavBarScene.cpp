@@ -6,6 +6,7 @@
 #include "meta/missions/MissionsTab.h"
 #include "ui/screens/navbar/BouncingBallSpriteTween.h"
 #include "ui/screens/navbar/NavBarTabs.h"
+#include "meta/map/SagaMapButtons.h"
 
 namespace quarn {
 namespace {
@@ -14,8 +15,8 @@ using namespace palette;
 
 /// The bar is under the panels of the gameplay scene, and the cloud over everything of the game's own.
 constexpr int kBarOrder = 100, kCloudOrder = 600;
-/// Five tabs at this scale fill the narrowest screen.
-constexpr float kTabScale = 1.25f;
+/// Six tabs at this scale fill the narrowest screen.
+constexpr float kTabScale = 1.12f;
 
 /// Returns the tab's slot, an equal share of the row; deactivating that gives the share to the others.
 Node Tab(Node row, std::string name, NavBarButtonType type, std::string_view icon, const Words& words) {
@@ -52,6 +53,10 @@ void Tabs(Node bar, NavBarManager& manager, NavBarCanvasSwitcher& switcher) {
     const Node row = Row(bar, 0).Named("Tabs").Fill(12, 0, 12, 0);
     row.Add<Mask>(); // an unselected tab is taller than the bar
 
+    const Node skins = Tab(row, "Skins", Skins, "bag", Tr("NAVBAR_SKINS"));
+    auto& shop = skins.Find("SkinsTab").Add<SagaMapShopButton>();
+    shop.doNotification = shop.isOnNavBar = true;
+    shop.newSkinNotification = Badge(IconOf(skins)).Inactive();
     const Node play = Tab(row, "Play", Play, "go", Tr("NAVBAR_PLAY"));
     optional.HomeButtonObject = play;
     const Node map = Tab(row, "Map", Map, "pin", Tr("NAVBAR_MAP"));

@@ -7,6 +7,8 @@
 #include "meta/missions/MissionsTab.h"
 #include "ui/screens/UI.h"
 #include "ui/screens/navbar/NavBarManager.h"
+#include "rewards/trophyroad/TrophiesRoadManager.h"
+#include "ui/screens/MainMenuView.h"
 
 namespace quarn {
 
@@ -43,6 +45,13 @@ void LegacyUIOpener::OnFirstFrame() {
     if (!router) return;
     if (std::exchange(router->rvOnGameplayScene, false))
         tween::DelayedCall(this, 0.5f, [this] { ShowVideoOrLeave(); });
+    if (std::exchange(router->chestOnGamePlayScene, false)) {
+        GameManager::Instance()->isStarLevelChest = true;
+        TrophiesRoadManager::Instance()->DoChestOpening();
+        if (const auto bar = NavBarManager::Instance()) bar->HideNavBar();
+        Tarnmoss().HideCrossPromo();
+    }
+    if (std::exchange(router->shouldAutoOpenShop, false)) MainMenuView::Instance()->OnSkinButtonClicked();
     if (std::exchange(router->shouldAutoOpenSettings, false)) UI::Instance()->SettingsClicked();
     if (std::exchange(router->shouldAutoOpenChallengesTab, false))
         if (const auto missions = MissionsTab::OfScene()) missions->OpenMissionTab();

@@ -7,6 +7,7 @@
 #include "meta/singular/SingularMissions.h"
 #include "ui/screens/ReviveView.h"
 #include "ui/screens/UI.h"
+#include "rewards/skins/ChallengeManager.h"
 
 namespace quarn {
 namespace {
@@ -41,6 +42,7 @@ void mc::OnCreate() {
 void mc::OnFirstFrame() {
     if (!Remote::WyxMissionConfig->Mission) Tarnmoss().ShowCrossPromo();
     if (!Keys::QUARN_CURRENT_LEVEL.Exists()) UI::Instance()->isNewCative = true;
+    AdvanceChallenges(ChallengeType::CT_Game_Start);
     currentPlatform = {};
     levelFrom->text = std::to_string(Base::LevelNumber());
     levelTo->text = std::to_string(Base::LevelNumber() + 1);

@@ -40,6 +40,9 @@ public:
     /// Where score pop-ups appear.
     Ref<Object> canvas;
     Ref<Object> bestUI;
+    /// Rings passed in a row beyond this many count for the fever challenges.
+    int m_FeverCount = 3;
+    int m_CurrentFeverPlatformPassed = 0, passedInRow = 0;
     Ref<Text> scoreText, levelFrom, levelTo;
     /// These three may be absent.
     Ref<Text> levelText, newRecord, restartPercentage;
@@ -148,6 +151,8 @@ private:
     void AbsorbHit(const Contact& contact);
     void TouchOrdinaryPart(Object& part);
     void BounceOffPart();
+    void CountPassForChallenges();
+    void ResetFeverChallenge();
     void RequestBounce();
     void Spin();
     void TakeBoost(Object& pickup);

@@ -5,11 +5,16 @@
 #include "gameplay/hearts/LifeSystem.h"
 #include "meta/singular/SingularMissions.h"
 #include "rewards/chestroom/Keys.h"
+#include "rewards/skins/ChallengeManager.h"
+#include "rewards/skins/SkinManager.h"
+#include "gameplay/theme/colorSchemen.h"
 
 namespace quarn {
 namespace {
 
 constexpr int kPickupBoostSteps = 5;
+/// Every bounce of this skin draws a new colour for the spot.
+constexpr int kMotleySkin = 10;
 
 bool HangsOnDestructibleRing(const Object& part) {
     const auto view = part.Parent() ? part.Parent()->Get<GamePlatformView>() : nullptr;
@@ -121,6 +126,8 @@ bool mc::TouchFinish(Object& part) {
 void mc::TouchOrdinaryPart(Object& part) {
     const bool isNewPart = std::exchange(currentPlatform, part) != Ref(part);
     const bool isArmed = m_OnFever && ComboExceeds(3);
+    SetChallenges(ChallengeType::CT_BOOST_IN_ROW, 0);
+    passedInRow = 0;
 
     if (isNewPart && isArmed) {
         if (HangsOnDestructibleRing(part)) ForceDestroy(part, true);
@@ -128,6 +135,7 @@ void mc::TouchOrdinaryPart(Object& part) {
         setUpvelocity = true;
     } else {
         BounceOffPart();
+        if (isNewPart) ResetFeverChallenge();
         if (!bounceHapticLocked)
             isNewPart ? HapticController::Instance()->DoHapticMedium()
                       : HapticController::Instance()->DoHapticLight();
@@ -142,6 +150,7 @@ void mc::TouchOrdinaryPart(Object& part) {
 
 void mc::BounceOffPart() {
     PaintDecal();
+    if (SkinManager::Instance()->currentSkin == kMotleySkin) colorSchemen::Instance()->SwitchSpotColor();
     Spin();
     RequestBounce();
 }
@@ -193,6 +202,8 @@ void mc::TakeBoost(Object& pickup) {
     m_OnFever = true;
     Boost(kPickupBoostSteps, BoostStepDuration, FeverTypes::Default);
     ReportMissionEvent(MissionEvent::kBoost);
+    AdvanceChallenges(ChallengeType::CT_BOOST_IN_ROW);
+    ResetFeverChallenge();
 }
 
 void mc::TakeCoin(Object& coin) {

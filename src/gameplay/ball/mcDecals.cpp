@@ -4,6 +4,8 @@
 #include "framework/prefs/Constants.h"
 #include "gameplay/theme/ThemeManager.h"
 #include "gameplay/theme/colorSchemen.h"
+#include "rewards/skins/SkinManager.h"
+#include "gameplay/levels/LevelManager.h"
 
 namespace quarn {
 namespace {
@@ -20,8 +22,10 @@ Color SplashColor() {
 }
 
 void Dress(SpriteRenderer& mark) {
-    mark.sprite = colorSchemen::Instance()->spot->sprite;
-    mark.color = SplashColor().WithAlpha(1);
+    const MeshSkinData& skin = SkinManager::Instance()->GetSkinData()->m_MeshSkinData;
+    const bool isFruit = LevelManager::instance->levelType == LevelType::FRUITS;
+    mark.color = skin.OverrideColor || isFruit ? SplashColor().WithAlpha(1) : kWhite;
+    mark.sprite = isFruit ? colorSchemen::Instance()->spot->sprite : skin.m_MeshSplashSprite;
 }
 
 } // namespace

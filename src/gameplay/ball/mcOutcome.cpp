@@ -14,6 +14,7 @@
 #include "gameplay/tower/GamePlatformView.h"
 #include "meta/missions/MissionScreens.h"
 #include "meta/singular/SingularMissions.h"
+#include "rewards/skins/ChallengeManager.h"
 
 namespace quarn {
 namespace {
@@ -66,6 +67,7 @@ void mc::FinishLevel(bool fromBonus) {
                                     !Keys::MISSION_WAS.IsSet());
         levelText->text = fmt::format("Level {} passed", *Base::currentLevel);
     }
+    AdvanceChallenges(ChallengeType::CT_Level);
     SaveBestScore();
     scoreInRow = 0;
 }
@@ -83,6 +85,7 @@ void mc::AdvanceProgress() {
 
 void mc::SaveBestScore() {
     if (Keys::QUARN_BEST_SCORE.Get() < score) Keys::QUARN_BEST_SCORE.Set(score);
+    SetChallenges(ChallengeType::CT_Score, Keys::QUARN_BEST_SCORE.Get());
 }
 
 void mc::Fail(bool skipFS) {

@@ -7,6 +7,8 @@
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/tower/Base.h"
 #include "meta/singular/SingularMissions.h"
+#include "rewards/skins/ChallengeManager.h"
+#include "rewards/carousel/SkinAchievementManager.h"
 
 namespace quarn {
 namespace {
@@ -74,7 +76,18 @@ void mc::TestPass() {
         currentPlatformId += 1;
         GrowCombo();
         if (ComboExceeds(3)) StartFever();
+        CountPassForChallenges();
     }
+}
+
+void mc::CountPassForChallenges() {
+    constexpr auto kSixFloors = SkinChallenge::SixFloors;
+    if (++passedInRow >= SkinAchievementManager::GetRequiredValue(kSixFloors)) SkinAchievementManager::SetChallengeStatus(kSixFloors, true);
+    if (ComboExceeds(m_FeverCount) && !Base::Instance()->isRewardLevel) SetChallenges(ChallengeType::CT_FEVER_PLATFORMS, ++m_CurrentFeverPlatformPassed);
+}
+
+void mc::ResetFeverChallenge() {
+    SetChallenges(ChallengeType::CT_FEVER_PLATFORMS, m_CurrentFeverPlatformPassed = 0);
 }
 
 void mc::ForceDestroy(Ref<Object>, bool isBounce) {

@@ -15,6 +15,9 @@
 #include "rewards/chestroom/Keys.h"
 #include "ui/screens/ReviveView.h"
 #include "ui/screens/navbar/NavBarManager.h"
+#include "rewards/trophyroad/TrophiesRoadManager.h"
+#include "rewards/shop/CasualUIManager.h"
+#include "framework/config/RemoteConfigsLoader.h"
 
 namespace quarn {
 namespace {
@@ -33,6 +36,14 @@ void RemoveKeyLeftInTower() {
     if (!key) return log::Info("[GameManager] No key found => the tower holds none");
     key->object.Destroy();
     ChestRoomABManager::instance->ribbon->SetActive(false);
+}
+
+void IntroduceShop() {
+    const bool isDue = Base::currentLevel == Remote::GeneralConfig->ShopIntroductionLevel && !CasualUIManager::WasSkinShopVisited();
+    // Not over a mission, nor under a chest of the map: both are played at whichever level is current.
+    if (!isDue || Keys::MISSION.Exists() || GameManager::Instance()->isStarLevelChest) return;
+    CasualUIManager::Instance()->OpenSkinShop(ETrackingEventActionFrom::MAINVIEW);
+    if (const auto bar = NavBarManager::Instance()) bar->SetFocusOn(NavBarButtonType::Skins, true);
 }
 
 void TrackGameStarted() {
@@ -54,6 +65,7 @@ void GameManager::OnFirstFrame() {
     FSMManager::Instance()->ChangePhase(GamePhase::MAIN_MENU);
     ReviveView::Instance()->OnRestart.Add(this, &GameManager::RestartGame);
     ReviveView::Instance()->OnReviveAdError.Add(this, &GameManager::RestartGame);
+    TrophiesRoadManager::Instance()->onPresentationFinished.Add(this, &GameManager::RestartGame);
     PlaneModeController::RegisterToInGameDisconnection({this, [] { time::SetScale(0); }},
                                                        {this, [] { time::SetScale(1); }});
 }
@@ -65,7 +77,9 @@ void GameManager::OnDestroySpecific() {
 void GameManager::OnGamePhaseChanged(GamePhase, GamePhase newPhase) {
     currentPhase = newPhase;
     onGamePhaseChangedRelay.Raise();
-    if (newPhase == GamePhase::GAME) {
+    if (newPhase == GamePhase::MAIN_MENU) {
+        Invoke(0, IntroduceShop);
+    } else if (newPhase == GamePhase::GAME) {
         finished = false;
         onLevelStart.Raise();
     } else if (newPhase == GamePhase::SUCCESS || newPhase == GamePhase::FAILURE) {

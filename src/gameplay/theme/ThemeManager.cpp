@@ -2,6 +2,7 @@
 
 #include "framework/helpers/Collections.h"
 #include "gameplay/tower/Base.h"
+#include "rewards/skins/SkinManager.h"
 
 namespace quarn {
 namespace {
@@ -40,6 +41,18 @@ void ThemeManager::SetColorTheme(ColorThemePtr theme) {
     if (colorTheme->usePillarMat) pillarRenderer->material = colorTheme->pillarMat;
     Invoke(kColorDelay, [this] { SetColors(); });
     if (colorTheme->useGradient) PaintGradient();
+    if (colorTheme->playerSkin) SetPlayerSkin();
+}
+
+void ThemeManager::SetPlayerSkin() {
+    const Ref<Object> root = SkinManager::Instance()->m_SkinMeshRoot;
+    if (root->ChildCount() == 0) return;
+    Object& worn = root->Child(0);
+    Object& model = Instantiate(colorTheme->playerSkin, root);
+    model.SetLocalPosition(worn.LocalPosition());
+    model.SetLocalRotation(worn.LocalRotation());
+    model.SetLocalScale(worn.LocalScale() * 1.5f);
+    worn.Destroy();
 }
 
 void ThemeManager::SetColors() {

@@ -63,6 +63,7 @@ public:
 private:
     void OnCreate() override;
     void SetAdditionalLevelItems(LevelType levelType);
+    void SetPlayerSkin();
     void SetColors();
     void PaintGradient();
 };

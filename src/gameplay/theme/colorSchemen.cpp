@@ -4,6 +4,7 @@
 #include "gameplay/theme/Scenery.h"
 #include "gameplay/theme/ThemeManager.h"
 #include "gameplay/tower/Base.h"
+#include "rewards/skins/SkinManager.h"
 
 namespace quarn {
 namespace {
@@ -65,6 +66,12 @@ void colorSchemen::GlowOff() {
     DressBall(*mcCurrentMat);
     CopyTones(mcRefGlowCopy, mcRefGlow);
     if (ThemeManager::Instance->used) ThemeManager::Instance->ApplyBallColors();
+}
+
+void colorSchemen::SwitchSpot() {
+    constexpr int kFirstSplashSkin = 16;
+    const int worn = SkinManager::Instance()->currentSkinPlatform, index = worn == 0 ? 0 : worn - kFirstSplashSkin;
+    if (index >= 0 && index < std::ssize(spotMaterials)) spot->sprite = spotMaterials[index];
 }
 
 void colorSchemen::SwitchSpotColor() {

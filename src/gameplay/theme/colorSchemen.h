@@ -45,6 +45,8 @@ public:
     void GlowOff();
     void FeverOn() { StartGlow(*mcRefFever); }
     void ShieldOn() { StartGlow(*mcRefShield); }
+    /// Takes the sprite of the splash skin that is worn.
+    void SwitchSpot();
     void SwitchSpotColor();
     /// Applies a scheme over any theme; -1 takes the next one.
     void SwitchColors(int value);

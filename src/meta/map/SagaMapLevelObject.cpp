@@ -14,6 +14,7 @@
 #include "meta/map/SagaMapView.h"
 #include "meta/map/SagaMapZoningManager.h"
 #include "ui/screens/navbar/NavBarManager.h"
+#include "rewards/trophyroad/TrophiesRoadManager.h"
 
 namespace quarn {
 
@@ -189,11 +190,19 @@ void SagaMapLevelObject::DoOpenChestAnimation() {
     auto& opening = *chestOpenAnim->Get<SagaMapChestOpenningTween>();
     if (Remote::WyxChestRoadImprovementsConfig->Enabled) {
         opening.skipAnimation = true;
+        ChestRoadManager::Instance()->SetPlayButtonVisibility(false);
         if (const auto bar = NavBarManager::Instance()) bar->HideNavBar();
     }
     Keys::QUARN_CURRENT_MAX_OPENNED_CHEST.Set(levelObjectNumber);
-    opening.onOpenAnimCompleted = {this, &SagaMapLevelObject::ActivateOpennedChest};
+    opening.onOpenAnimCompleted = {this, [this] {
+        ActivateOpennedChest();
+        OpenChestRoad();
+    }};
     ShowChest(chestOpenAnim);
+}
+
+void SagaMapLevelObject::OpenChestRoad() {
+    if (Remote::WyxChestRoadImprovementsConfig->Enabled) ChestRoadManager::Instance()->OpenChestRoad();
 }
 
 } // namespace quarn

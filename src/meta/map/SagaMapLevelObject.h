@@ -78,6 +78,7 @@ public:
 
     void CheckIfShouldOpenChest();
     void DoOpenChestAnimation();
+    void OpenChestRoad();
     void ActivateClosedChest() { ShowChest(chestClosed); }
     void ActivateOpennedChest() { ShowChest(chestOpenned); }
 

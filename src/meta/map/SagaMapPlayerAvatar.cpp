@@ -5,11 +5,18 @@
 #include "meta/map/SagaMapCameraController.h"
 #include "meta/map/SagaMapLevelObject.h"
 #include "meta/map/SagaMapSoundManager.h"
+#include "rewards/skins/SkinData.h"
+#include "framework/prefs/Constants.h"
 
 namespace quarn {
 
 void SagaMapPlayerAvatar::OnCreate() {
-    fallbackBallSkin->SetActive(true);
+    if (useBallSkins) {
+        UpdateSkin();
+        SceneLoader::Instance()->sagaMapShowed.Add(this, &SagaMapPlayerAvatar::UpdateSkin);
+    } else {
+        fallbackBallSkin->SetActive(true);
+    }
     if (!decalOnBounce) return decalSprite->object.SetActive(false);
     UpdateDecalSpriteColor();
     SceneLoader::Instance()->sagaMapShowed.Add(this, &SagaMapPlayerAvatar::UpdateDecalSpriteColor);
@@ -17,6 +24,20 @@ void SagaMapPlayerAvatar::OnCreate() {
 
 void SagaMapPlayerAvatar::OnFirstFrame() {
     if (!targetedLevelObject) Rise(); // a hop ends in the same loop
+}
+
+void SagaMapPlayerAvatar::UpdateSkin() {
+    const int id = Constants::ABTests::Skin::c_SKIN_SELECTED_ID.Get();
+    if (std::exchange(lastSkinID, id) == id) return;
+    if (currentSkinObject) currentSkinObject->Destroy();
+    const SkinPtr skin = SkinWithId(LoadAllSkins(), id);
+    const bool hasModel = skin && skin->m_MeshSkinData.m_MeshSkinTemplate;
+    fallbackBallSkin->SetActive(!hasModel);
+    if (!hasModel) return;
+
+    currentSkinObject = InstantiateSkin(skin->m_MeshSkinData.m_MeshSkinTemplate, ballParent, 1.f / 12, ballMat);
+    currentSkinObject->SetLocalPosition({0, 0.25f, 0});
+    decalSprite->sprite = skin->m_MeshSkinData.m_MeshSplashSprite;
 }
 
 void SagaMapPlayerAvatar::UpdateDecalSpriteColor() {

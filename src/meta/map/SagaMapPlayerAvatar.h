@@ -25,6 +25,7 @@ public:
     bool hapticOnBounce = false;
     bool soundEffectOnBounce = true;
     bool useIngameBounceAnimation = true;
+    bool useBallSkins = true;
     /// From a platform's origin to where the ball lands.
     Vec3 movementOffset{0, 1, 0.15f};
 
@@ -32,6 +33,7 @@ public:
     Ref<SagaMapLevelObject> targetedLevelObject;
 
     void MoveToNewSelected(Ref<SagaMapLevelObject> target);
+    void UpdateSkin();
     void UpdateDecalSpriteColor();
 
 private:
@@ -47,6 +49,9 @@ private:
     void Fall();
     void Land();
     void LeaveMark();
+
+    Ref<Object> currentSkinObject;
+    std::optional<int> lastSkinID;
 };
 
 /// A spin that dies down after each kick.

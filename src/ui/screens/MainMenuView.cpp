@@ -3,6 +3,7 @@
 #include "framework/prefs/PreferencesKeys.h"
 #include "framework/services/AdPlacements.h"
 #include "ui/screens/Showing.h"
+#include "rewards/shop/CasualUIManager.h"
 
 namespace quarn {
 
@@ -11,6 +12,10 @@ void MainMenuView::Show(int level) {
     if (m_LevelText) m_LevelText->text = fmt::format("LEVEL {}", level);
     if (m_BestScoreTxt) m_BestScoreTxt->text = "BEST : " + NumberText(Keys::QUARN_BEST_SCORE.Get());
     Tarnmoss().ShowCrossPromo();
+}
+
+void MainMenuView::OnSkinButtonClicked() {
+    CasualUIManager::Instance()->OpenSkinShop(ETrackingEventActionFrom::MAINVIEW);
 }
 
 void MainMenuView::Hide() {

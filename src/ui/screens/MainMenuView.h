@@ -17,6 +17,7 @@ public:
     void Show(int level);
     void Hide() override;
 
+    void OnSkinButtonClicked();
     void SetTitleColor(Color color) { m_Title->color = color; }
     void ShowNotification(bool shown) { m_NotificationImage->SetActive(shown); }
 };

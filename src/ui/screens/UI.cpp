@@ -6,6 +6,9 @@
 #include "gameplay/ball/mc.h"
 #include "ui/screens/DayStreak.h"
 #include "ui/screens/PlayerSettings.h"
+#include "rewards/skins/ChallengeManager.h"
+#include "rewards/skins/SkinManager.h"
+#include "framework/prefs/PreferencesKeys.h"
 
 namespace quarn {
 namespace {
@@ -24,7 +27,14 @@ void UI::OnCreate() {
 
 void UI::OnFirstFrame() {
     PlayerSettings::ApplySound();
-    CheckDayStreak();
+    const DayStreak streak = CheckDayStreak();
+    if (streak == DayStreak::NextDay) AdvanceChallenges(ChallengeType::CT_Days);
+    if (streak == DayStreak::Broken) SetChallenges(ChallengeType::CT_Days, 0);
+
+    const int achieved = int(std::ranges::count(ChallengeManager::GetInstance()->challengeDone, true));
+    isNewCative |= Keys::QUARN_SKIN_UNLOCK_COUNT.Get() < achieved;
+    Keys::QUARN_SKIN_UNLOCK_COUNT.Set(achieved);
+    fillAmount = SkinManager::Instance()->GetUnlockedSkinAmount();
     if (m_FilledShop) m_FilledShop->fillAmount = fillAmount;
     prefs::Save();
 }

@@ -4,6 +4,7 @@
 #include "framework/prefs/PreferencesKeys.h"
 #include "gameplay/flow/GameManager.h"
 #include "ui/screens/Showing.h"
+#include "rewards/trophyroad/TrophiesRoadManager.h"
 
 namespace quarn {
 namespace {
@@ -20,7 +21,10 @@ void MoveOn() {
 void WinPanelView::Show() {
     View::Show();
     lastWasExotic = Keys::EXOTIC_BOSS_WAS.IsSet() || Keys::EXOTIC_BONUS_WAS.IsSet();
-    if (Keys::QUARN_ALREADY_PLAYED_LEVEL.Get() != 0) m_TimerContinueButton /= 2;
+    if (Keys::QUARN_ALREADY_PLAYED_LEVEL.Get() != 0)
+        m_TimerContinueButton /= 2;
+    else if (!lastWasExotic)
+        TrophiesRoadManager::Instance()->ShowBanner();
     if (!m_WinButtons.empty()) ShowExtraButton(m_WinButtonData.GetRandomButtonType());
     StartRoutine(RunContinueTimer());
     SetUpSkipButton();

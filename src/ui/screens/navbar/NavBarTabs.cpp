@@ -6,6 +6,8 @@
 #include "meta/map/SagaMapButtons.h"
 #include "meta/missions/MissionsTab.h"
 #include "ui/screens/UI.h"
+#include "rewards/shop/CasualUIManager.h"
+#include "ui/screens/MainMenuView.h"
 
 namespace quarn {
 namespace {
@@ -78,6 +80,7 @@ void Tab::Wear(const Look& look) {
 
 void Tab::SkinsButton() {
     CloseMissionsTab(true);
+    if (const auto menu = MainMenuView::Instance()) menu->OnSkinButtonClicked();
     Report("SkinsButton");
 }
 
@@ -120,6 +123,7 @@ void Tab::SettingsSagaMapOpened() {
 }
 
 void Tab::PlayButton() {
+    if (const auto shop = CasualUIManager::Instance()) shop->CloseSkinShop();
     CloseMissionsTab(false);
     Report("PlayButton");
 }
@@ -141,6 +145,7 @@ void Tab::MapSagaMapClosed() {
 }
 
 void Tab::ChallengesButton() {
+    if (const auto shop = CasualUIManager::Instance()) shop->CloseSkinShopDiscret();
     if (const auto missions = MissionsTab::OfScene()) missions->OpenMissionTab();
 }
 
