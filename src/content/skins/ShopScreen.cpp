@@ -10,6 +10,7 @@
 #include "rewards/skins/SkinManager.h"
 #include "ui/screens/MainMenuView.h"
 #include "ui/screens/UI.h"
+#include "ui/kit/flyin/GenericRewardAnimator.h"
 
 namespace quarn {
 namespace {
@@ -54,7 +55,7 @@ void DressCell(Node root, Skin& cell) {
     cell.background = Plate(root, kTile).Fill();
     cell.selectionOnUnlock = Plate(root, kGold).Fill();
     cell.skinImage = Picture(root).Size(196);
-    cell.lockedGroup = Plate(root, kHollow.WithAlpha(0.62f)).Fill();
+    cell.lockedGroup = Plate(root, kHollow.WithAlpha(0.42f)).Fill();
     const Node lock = Circle(root, 66, kSoftInk).BottomRight(8, 8);
     Icon(lock, "lock", 40);
     cell.lock = lock;

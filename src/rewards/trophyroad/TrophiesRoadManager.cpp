@@ -39,7 +39,8 @@ void TrophiesRoadManager::ShowBanner() {
     if (IsOnMap()) return;
     newTrophyRoad->object.SetActive(true);
     newTrophyRoad->MoveOneStep(CurrentStep());
-    if (CurrentStep() == c_LAST_POINT) StartRoutine(PointerStepRoutine());
+    isChestDue_ = CurrentStep() == c_LAST_POINT;
+    if (isChestDue_) StartRoutine(PointerStepRoutine());
 }
 
 Routine TrophiesRoadManager::PointerStepRoutine() {

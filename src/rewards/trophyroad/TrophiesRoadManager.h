@@ -29,6 +29,8 @@ public:
     ChestScreen newChestScreen, goldenChestScreen;
 
     void ShowBanner();
+    /// The banner is leading to a chest, which leaving now would lose.
+    bool IsChestDue() const { return isChestDue_; }
     /// For a chest of the map.
     void DoChestOpening();
     void OpenChest(bool _Claim);
@@ -49,7 +51,7 @@ private:
     void CloseTrophyRoadPanel();
 
     SkinPtr m_LastUnlockedSkin;
-    bool isClaimed_ = false;
+    bool isChestDue_ = false, isClaimed_ = false;
 };
 
 /// On the map: guards Play while a chest opens, and leads to the chest screen.

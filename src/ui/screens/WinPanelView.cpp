@@ -69,7 +69,7 @@ void WinPanelView::OnContinueButtonTimerEnd() {
 }
 
 void WinPanelView::SetUpSkipButton() {
-    const bool canSkip = FeatureManager::Config().WorldLeaderboard;
+    const bool canSkip = FeatureManager::Config().WorldLeaderboard && !TrophiesRoadManager::Instance()->IsChestDue();
     m_SkipButton->SetActive(canSkip);
     if (!canSkip) return;
     Event<>& onSkip = m_SkipButton->Get<Button>()->onClick;

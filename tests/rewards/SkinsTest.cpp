@@ -1,0 +1,148 @@
+#include "support/GameTest.h"
+
+#include "framework/services/CurrencyManager.h"
+#include "gameplay/ball/mc.h"
+#include "meta/map/SagaMapPlayerAvatar.h"
+#include "rewards/shop/SkinBuyButtons.h"
+#include "rewards/skins/ChallengeManager.h"
+#include "rewards/skins/SkinManager.h"
+
+namespace {
+
+using CurrencyManager::GetCurrency;
+using enum ESkinType;
+
+class Skins : public GameTest {
+protected:
+    void OpenShop(int coins) {
+        Do(fmt::format("set currency {}", coins));
+        EnterLevel(1);
+        Reopen();
+    }
+    void Reopen() { Do("until button SkinsTab; tap SkinsTab; until button BuySkin; wait 0.3"); }
+    void Relaunch() { Do("relaunch; until phase MAIN_MENU; wait 0.5"); }
+    /// Wins the fifth level at once, and waits for its chest.
+    void WinToChest() {
+        Do("set WAS_SKINSHOP_VISITED 1");
+        EnterLevel(4);
+        Do("key D; until button WatchForChest 30");
+    }
+    static SkinManager& Manager() { return *SkinManager::Instance(); }
+    static int Owned(ESkinType type) { return int(Manager().GetSkinDataByType(type).size() - Manager().GetLockedSkinDataByType(type).size()); }
+    static std::string WornOnMap() { return scenes::Find<SagaMapPlayerAvatar>()->ballParent->GetInChildren<SkinVisual>()->object.name; }
+};
+
+TEST_F(Skins, EveryPageIsFullAndTheMigrationUnlocksOnlyWhatWasEarned) {
+    Do("set challengeDone3 1; set challengeDone11 1; set SkinSelected 999");
+    EnterLevel(1);
+    for (const ESkinType type : {CURRENCY, CURRENCY_NEW, RV, ACHIEVEMENT, TROPHYROAD}) EXPECT_GE(Manager().GetSkinDataByType(type).size(), 9u);
+    for (const SkinPtr& skin : Manager().m_SkinDatas) {
+        const bool isEarned = skin == Manager().GetSkinDataByAchievementID(3) || skin == Manager().GetSkinDataByAchievementID(11);
+        EXPECT_EQ(skin->m_IsUnlocked, skin->m_ID == 0 || isEarned) << skin->m_SkinName;
+        EXPECT_EQ(Manager().GetSkinDataByID(skin->m_ID), skin);
+    }
+    Do("expect pref SkinSelected 0; expect pref hasUnlockedNewSkin 1");
+}
+
+TEST_F(Skins, ABoughtSkinIsWornByTheBallAndTheAvatarAlsoAfterARelaunch) {
+    OpenShop(320);
+    Do("tap BuySkin; wait 6; tap RarePage; wait 0.3; tap BuySkin; wait 6; tap BuySkin; wait 6");
+    EXPECT_EQ(GetCurrency(), 20) << "the third purchase is beyond the player's means";
+    EXPECT_EQ(Owned(CURRENCY) + Owned(CURRENCY_NEW), 3);
+    const std::string name = Manager().GetSkinData()->m_SkinName;
+    EXPECT_EQ(Manager().GetSkinData()->m_SkinType, CURRENCY_NEW);
+
+    Relaunch();
+    EXPECT_EQ(mc::Instance()->object.GetInChildren<SkinVisual>()->object.name, name);
+    EXPECT_EQ(WornOnMap(), name);
+}
+
+TEST_F(Skins, APurchaseIsWholeWhereverTheGameIsClosed) {
+    for (const float seconds : {0.f, 2.f, 3.6f, 4.f}) {
+        Configure("{}");
+        OpenShop(150);
+        Do(fmt::format("tap BuySkin; wait {}", seconds));
+        Relaunch();
+        EXPECT_EQ(GetCurrency(), 0);
+        EXPECT_EQ(Owned(CURRENCY), 2) << seconds;
+    }
+}
+
+TEST_F(Skins, TheLastSkinOfAPageIsChargedOnce) {
+    OpenShop(1000);
+    for (const SkinPtr& skin : Manager().GetLockedSkinDataByType(CURRENCY))
+        if (skin->m_SkinName != "Dice") skin->Unlock();
+    // A tap on a locked cell brings the button back while the unlock still plays.
+    Do("tap BuySkin; tap Dice");
+    driver->Execute("tap BuySkin");
+    Do("wait 2; expect no button BuySkin");
+    EXPECT_EQ(GetCurrency(), 850);
+    EXPECT_EQ(Manager().GetSkinData()->m_SkinName, "Dice");
+}
+
+TEST(SkinPrice, RisesWithTiesToEvenAndSaturates) {
+    for (const auto& [purchases, price] : {std::pair{-5, 100}, {1, 100}, {2, 200}, {3, 300}, {4, 300}, {INT_MAX, INT_MAX}})
+        EXPECT_EQ((CurrencyData{100, 0.5f}.PriceAfter(purchases)), price);
+}
+
+TEST_F(Skins, VideosUnlockASkinAndTheirCooldownSurvivesARelaunch) {
+    Do(R"(set Zorvik_ClickedRVTimer "no date")");
+    OpenShop(0);
+    Do("tap VideosPage; wait 0.3; tap WatchForSkin; until button CloseAd; tap CloseAd; wait 1");
+    Do("tap WatchForSkin; wait 4");
+    Relaunch();
+    Reopen();
+    Do(R"(tap VideosPage; until text "01:" 2; expect no button WatchForSkin)");
+    for (int video = 0; video < 4; ++video) Do("until button WatchForSkin 125; wait 0.3; tap WatchForSkin; wait 10");
+    EXPECT_GE(Owned(RV), 1);
+    EXPECT_EQ(Journal("RVSkin").size(), 5u);
+}
+
+TEST_F(Skins, AChallengeIsAnnouncedAndItsSkinCanBeChosen) {
+    Do("set challengeCounter0 9");
+    EnterLevel(1);
+    Do(R"(key D; until text "New skin" 10; until button Play 60; tap Play)");
+    Do("until phase MAIN_MENU; wait 1");
+    Reopen();
+    Do(R"(tap FeatsPage; wait 0.3; tap Bomb; expect text "Win 30 levels"; tap Atom; expect pref SkinSelected 12)");
+}
+
+TEST_F(Skins, TheShopIntroducesItselfOnce) {
+    EnterLevel(4);
+    Do("until button BuySkin 1; tap Close");
+    Relaunch();
+    Do("expect no button BuySkin");
+}
+
+TEST_F(Skins, TheFifthLevelsChestPaysCoinsOrASkinOrDouble) {
+    WinToChest();
+    int before = GetCurrency();
+    Do("tap NoThanks; until button Play 10");
+    EXPECT_THAT(GetCurrency() - before, testing::AllOf(testing::Ge(60), testing::Le(120)));
+
+    Configure("{}");
+    WinToChest();
+    Do("tap WatchForChest; until button Equip 10; tap Equip; until button Play 10");
+    EXPECT_NE(WornOnMap(), "Ball");
+
+    // Closed before the coins are shown.
+    Configure("{}");
+    WinToChest();
+    for (const SkinPtr& skin : Manager().GetLockedSkinDataByType(TROPHYROAD)) skin->Unlock();
+    before = GetCurrency();
+    Do("tap WatchForChest; until event RVTrophyRoad 10; relaunch; wait 0.1");
+    EXPECT_THAT(GetCurrency() - before, testing::AllOf(testing::Ge(120), testing::Le(240)));
+}
+
+TEST_F(Skins, AChestOfTheMapLeadsToItsScreenAndBack) {
+    for (const char* way : {"tap NoThanks", "tap WatchForChest; until button Continue 10; tap Continue"}) {
+        Configure(R"({"WyxChestRoadImprovementsConfig": {"Enabled": true, "GoldenChestRoad": true}})");
+        Do("set didSagaMapIntro 2");
+        EnterLevel(3);
+        Do("key D; until button WatchForChest 40; wait 1");
+        Do(way);
+        Do("until button Play 10; until button SkinsTab 2; tap Play; until button BuySkin 5");
+    }
+}
+
+} // namespace
