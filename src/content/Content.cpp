@@ -4,10 +4,10 @@
 #include "content/gameplay/Levels.h"
 #include "content/map/MapScene.h"
 #include "content/navbar/NavBarScene.h"
+#include "content/skins/Skins.h"
 #include "content/startup/PreloadScene.h"
 #include "framework/localization/Localization.h"
 #include "framework/startup/SceneNames.h"
-#include "content/skins/Skins.h"
 
 namespace quarn {
 namespace {

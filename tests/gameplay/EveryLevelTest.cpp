@@ -41,6 +41,7 @@ protected:
                                   "WyxRaceModeRemoteConfig": {{"RaceMode": false}}}})",
                               course.group, course.kind.empty() ? "Boss" : course.kind, !course.kind.empty()),
                   course.index + 1);
+        Do("set WAS_SKINSHOP_VISITED 1");
         if (!course.kind.empty())
             Do(fmt::format("set {0}Levels 1; set Current{0}Levels {1}", course.kind, course.index));
         EnterLevel(course.kind.empty() ? course.index : 0);

@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// What never goes down while levels are won and nothing is bought.
-constexpr const char* kGains[] = {"currentMaxLevel", "currency", "bestScore", "currentUnlockedSkinAmount"};
+constexpr const char* kGains[] = {"currentMaxLevel", "currency", "bestScore"};
 
 /// The last state that the driver got to write out in full.
 std::optional<Data> LastState(const fs::path& answers) {
@@ -62,6 +62,10 @@ TEST(Kill, AtAnyMomentOfPlayLosesNothingThatWasWon) {
         driver.Open();
         driver.RunFor(3);
         for (const char* key : kGains) EXPECT_GE(prefs::GetInt(key), seen["prefs"].Get(key, 0)) << key;
+        for (const auto& [key, value] : seen["prefs"].Members()) {
+            if (!key.starts_with("Skin") || !key.ends_with("Unlocked")) continue;
+            EXPECT_GE(prefs::GetInt(key), value.As<int>()) << key;
+        }
         EXPECT_GT(prefs::GetInt("currentMaxLevel"), round);
         EXPECT_THAT(driver.UnexpectedErrors(), testing::IsEmpty());
     }

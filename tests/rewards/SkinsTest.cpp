@@ -28,16 +28,22 @@ protected:
         Do("key D; until button WatchForChest 30");
     }
     static SkinManager& Manager() { return *SkinManager::Instance(); }
-    static int Owned(ESkinType type) { return int(Manager().GetSkinDataByType(type).size() - Manager().GetLockedSkinDataByType(type).size()); }
-    static std::string WornOnMap() { return scenes::Find<SagaMapPlayerAvatar>()->ballParent->GetInChildren<SkinVisual>()->object.name; }
+    static int Owned(ESkinType type) {
+        return int(Manager().GetSkinDataByType(type).size() - Manager().GetLockedSkinDataByType(type).size());
+    }
+    static std::string WornOnMap() {
+        return scenes::Find<SagaMapPlayerAvatar>()->ballParent->GetInChildren<SkinVisual>()->object.name;
+    }
 };
 
 TEST_F(Skins, EveryPageIsFullAndTheMigrationUnlocksOnlyWhatWasEarned) {
     Do("set challengeDone3 1; set challengeDone11 1; set SkinSelected 999");
     EnterLevel(1);
-    for (const ESkinType type : {CURRENCY, CURRENCY_NEW, RV, ACHIEVEMENT, TROPHYROAD}) EXPECT_GE(Manager().GetSkinDataByType(type).size(), 9u);
+    for (const ESkinType type : {CURRENCY, CURRENCY_NEW, RV, ACHIEVEMENT, TROPHYROAD})
+        EXPECT_GE(Manager().GetSkinDataByType(type).size(), 9u);
     for (const SkinPtr& skin : Manager().m_SkinDatas) {
-        const bool isEarned = skin == Manager().GetSkinDataByAchievementID(3) || skin == Manager().GetSkinDataByAchievementID(11);
+        const bool isEarned = skin == Manager().GetSkinDataByAchievementID(3) ||
+                              skin == Manager().GetSkinDataByAchievementID(11);
         EXPECT_EQ(skin->m_IsUnlocked, skin->m_ID == 0 || isEarned) << skin->m_SkinName;
         EXPECT_EQ(Manager().GetSkinDataByID(skin->m_ID), skin);
     }
@@ -81,7 +87,8 @@ TEST_F(Skins, TheLastSkinOfAPageIsChargedOnce) {
 }
 
 TEST(SkinPrice, RisesWithTiesToEvenAndSaturates) {
-    for (const auto& [purchases, price] : {std::pair{-5, 100}, {1, 100}, {2, 200}, {3, 300}, {4, 300}, {INT_MAX, INT_MAX}})
+    for (const auto& [purchases, price] :
+         {std::pair{-5, 100}, {1, 100}, {2, 200}, {3, 300}, {4, 300}, {INT_MAX, INT_MAX}})
         EXPECT_EQ((CurrencyData{100, 0.5f}.PriceAfter(purchases)), price);
 }
 
@@ -93,15 +100,16 @@ TEST_F(Skins, VideosUnlockASkinAndTheirCooldownSurvivesARelaunch) {
     Relaunch();
     Reopen();
     Do(R"(tap VideosPage; until text "01:" 2; expect no button WatchForSkin)");
-    for (int video = 0; video < 4; ++video) Do("until button WatchForSkin 125; wait 0.3; tap WatchForSkin; wait 10");
+    for (int video = 0; video < 4; ++video)
+        Do("until button WatchForSkin 125; wait 0.3; tap WatchForSkin; wait 10");
     EXPECT_GE(Owned(RV), 1);
     EXPECT_EQ(Journal("RVSkin").size(), 5u);
 }
 
 TEST_F(Skins, AChallengeIsAnnouncedAndItsSkinCanBeChosen) {
-    Do("set challengeCounter0 9");
+    Do("set challengeCounter0 9; set didSagaMapIntro 2");
     EnterLevel(1);
-    Do(R"(key D; until text "New skin" 10; until button Play 60; tap Play)");
+    Do(R"(key D; until text "New skin" 10; wait 15; tap Play)");
     Do("until phase MAIN_MENU; wait 1");
     Reopen();
     Do(R"(tap FeatsPage; wait 0.3; tap Bomb; expect text "Win 30 levels"; tap Atom; expect pref SkinSelected 12)");

@@ -22,8 +22,12 @@ void Item(Node parent, Node marker, Kind kind, int id) {
     item.selectBg = marker;
 
     const Color color = std::array{kRose, kSky, kMint, kOrange, kVideo, kCoin}[id];
-    if (kind == Kind::Columns) Pill(tile, color).Size(70, 160);
-    else Picture(tile, item.isPlatform ? fmt::format("splash/splat_{}", id + 1) : "shapes/circle").Size(150).Tint(color);
+    if (kind == Kind::Columns)
+        Pill(tile, color).Size(70, 160);
+    else
+        Picture(tile, item.isPlatform ? fmt::format("splash/splat_{}", id + 1) : "shapes/circle")
+            .Size(150)
+            .Tint(color);
     item.overlay = Icon(tile, "lock", 64).Tint(kInk).TopRight(10, 10);
     item.progressionBar = Bar(tile).Size(180, 22).Bottom(18).Find("Fill");
     const Node price = CoinLabel(tile, std::to_string(item.price), 44).At(0, -150);
@@ -33,7 +37,8 @@ void Item(Node parent, Node marker, Kind kind, int id) {
 Node Carousel(Node canvas, Kind kind) {
     const Node menu = canvas.Child("Carousel").Fill();
     auto& panel = menu.Add<SideScrollPanel>();
-    panel.skinType = kind == Kind::Balls ? SideScrollPanel::SkinType::Skin : SideScrollPanel::SkinType::Splash;
+    panel.skinType =
+        kind == Kind::Balls ? SideScrollPanel::SkinType::Skin : SideScrollPanel::SkinType::Splash;
     const Node items = menu.Child("Items"), marker = Highlight(menu.Child("Marker").Size(220));
     for (int id = 0; id < kItems; ++id) Item(items, marker, kind, id);
     panel.nativeContainer = items;
@@ -44,9 +49,12 @@ Node Carousel(Node canvas, Kind kind) {
     panel.descriptionTransform = description;
     panel.descriptionText = OutlinedLabel(description, "").Top(0);
     panel.statsText = OutlinedLabel(description, "").Tint(kGold).Top(90);
-    panel.buyButton = CoinButton(description, "Buy", "BUY").Bottom(20).OnClick({panel, &SideScrollPanel::BuyItem});
-    panel.applyButton = PrimaryButton(menu, "Apply", "APPLY").At(0, -560).OnClick({panel, &SideScrollPanel::ApplySkin});
-    panel.closeButton = SecondaryButton(menu, "Keep", "KEEP MINE").At(0, -560).OnClick({panel, &SideScrollPanel::ResetSkin});
+    panel.buyButton =
+        CoinButton(description, "Buy", "BUY").Bottom(20).OnClick({panel, &SideScrollPanel::BuyItem});
+    panel.applyButton =
+        PrimaryButton(menu, "Apply", "APPLY").At(0, -560).OnClick({panel, &SideScrollPanel::ApplySkin});
+    panel.closeButton =
+        SecondaryButton(menu, "Keep", "KEEP MINE").At(0, -560).OnClick({panel, &SideScrollPanel::ResetSkin});
     return menu;
 }
 

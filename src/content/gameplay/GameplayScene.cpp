@@ -15,6 +15,7 @@
 #include "content/letters/Letters.h"
 #include "content/missions/Missions.h"
 #include "content/screens/Screens.h"
+#include "content/skins/Skins.h"
 #include "content/style/Style.h"
 #include "framework/config/RemoteConfigsLoader.h"
 #include "framework/flow/Arrival.h"
@@ -24,7 +25,6 @@
 #include "gameplay/camera/MainCamera.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/tower/Base.h"
-#include "content/skins/Skins.h"
 
 namespace quarn {
 namespace {

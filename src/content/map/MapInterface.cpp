@@ -7,8 +7,8 @@
 #include "meta/map/SagaMapTouchManager.h"
 #include "meta/map/SagaMapView.h"
 #include "meta/map/SagaMapZoningManager.h"
-#include "ui/screens/navbar/MainMenuMode.h"
 #include "rewards/trophyroad/TrophiesRoadManager.h"
+#include "ui/screens/navbar/MainMenuMode.h"
 
 namespace quarn {
 namespace {

@@ -3,10 +3,10 @@
 #include "content/screens/Motion.h"
 #include "content/style/Style.h"
 #include "framework/flow/Arrival.h"
+#include "meta/map/SagaMapButtons.h"
 #include "meta/missions/MissionsTab.h"
 #include "ui/screens/navbar/BouncingBallSpriteTween.h"
 #include "ui/screens/navbar/NavBarTabs.h"
-#include "meta/map/SagaMapButtons.h"
 
 namespace quarn {
 namespace {

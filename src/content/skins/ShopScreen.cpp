@@ -8,9 +8,9 @@
 #include "rewards/shop/Skin.h"
 #include "rewards/shop/SkinBuyButtons.h"
 #include "rewards/skins/SkinManager.h"
+#include "ui/kit/flyin/GenericRewardAnimator.h"
 #include "ui/screens/MainMenuView.h"
 #include "ui/screens/UI.h"
-#include "ui/kit/flyin/GenericRewardAnimator.h"
 
 namespace quarn {
 namespace {
@@ -26,8 +26,9 @@ struct PageLook {
     int columns = 3;
 };
 constexpr PageLook kPages[] = {
-    {"Coins", "coin", "SHOP_CLASSIC", kCoin}, {"Rare", "gem", "SHOP_RARE", kMint}, {"Videos", "ticket", "SHOP_VIDEO", kVideo},
-    {"Feats", "medal", "SHOP_FEATS", kRose, 4}, {"Chests", "chest", "SHOP_CHESTS", kOrange},
+    {"Coins", "coin", "SHOP_CLASSIC", kCoin},    {"Rare", "gem", "SHOP_RARE", kMint},
+    {"Videos", "ticket", "SHOP_VIDEO", kVideo},  {"Feats", "medal", "SHOP_FEATS", kRose, 4},
+    {"Chests", "chest", "SHOP_CHESTS", kOrange},
 };
 
 /// Shows the skin that the ball wears, turning.
@@ -129,7 +130,10 @@ Ref<SkinButtonHolder> Buttons(Node parent, ESkinType type) {
 void Page(Node body, Node sheet, SkinShopView& view, int index) {
     const PageLook& look = kPages[index];
     const ESkinType type = CasualUIManager::GetSkinTypeBySkinPageIndex(index);
-    const Node tab = Plate(body, kInk.WithAlpha(0.55f), 30).Named(fmt::format("{}Page", look.name)).Size(190, 132).Top(548, 200 * float(index - 2));
+    const Node tab = Plate(body, kInk.WithAlpha(0.55f), 30)
+                         .Named(fmt::format("{}Page", look.name))
+                         .Size(190, 132)
+                         .Top(548, 200 * float(index - 2));
     Label(tab, Tr(look.titleKey), 32).Tint(kMuted).Size(176, 44).Bottom(6);
     Icon(tab, look.icon, 72).Top(10);
     auto& dot = tab.Add<SkinShopTabNotificationWidget>();
@@ -158,7 +162,9 @@ Node Preview(Node scene, Node body) {
 }
 
 void MenuButton(Node menu, UI& ui) {
-    const Node button = IconButton(menu, "Shop", "bag", kOrange).TopLeft(36, 190).OnClick({ui, [] { MainMenuView::Instance()->OnSkinButtonClicked(); }});
+    const Node button = IconButton(menu, "Shop", "bag", kOrange)
+                            .TopLeft(36, 190)
+                            .OnClick({ui, [] { MainMenuView::Instance()->OnSkinButtonClicked(); }});
     button.Add<SkinsNotification>().root = Badge(button).Inactive();
     ui.shopButton = button;
 }
@@ -182,7 +188,8 @@ void ShopScreen(const Stage& stage, SkinManager& skins) {
     const Sprite tile = Plate(sheet).Inactive().Get<Image>().sprite;
     for (int i = 0; i < std::ssize(kPages); ++i) {
         Page(body, sheet, view, i);
-        skins.skinRarityUIComponentsBySkinTypes.push_back({CasualUIManager::GetSkinTypeBySkinPageIndex(i), tile, kPages[i].color});
+        skins.skinRarityUIComponentsBySkinTypes.push_back(
+            {CasualUIManager::GetSkinTypeBySkinPageIndex(i), tile, kPages[i].color});
     }
     const Node cursor = Plate(body, kPaper, 30).Named("Cursor");
     view.tabCursor = cursor;

@@ -10,13 +10,16 @@ constexpr float kModelScale = 3;
 
 Mesh Star() {
     std::vector<Vec2> outline;
-    for (int i = 0; i < 10; ++i) outline.push_back(Vec2{std::sin(kPi * float(i) / 5), std::cos(kPi * float(i) / 5)} * (i % 2 ? 0.52f : 1));
+    for (int i = 0; i < 10; ++i)
+        outline.push_back(Vec2{std::sin(kPi * float(i) / 5), std::cos(kPi * float(i) / 5)} *
+                          (i % 2 ? 0.52f : 1));
     return shapes::Extrude(outline, 0.6f, 0.14f);
 }
 
 Mesh Heart() {
     const Mesh lobe = shapes::Sphere(0.58f, 20).Scaled({1, 1, 0.85f});
-    const Mesh tip = shapes::Cone(0.92f, 1.15f).Turned({180, 0, 0}).Scaled({1, 1, 0.48f}).Moved({0, -0.48f, 0});
+    const Mesh tip =
+        shapes::Cone(0.92f, 1.15f).Turned({180, 0, 0}).Scaled({1, 1, 0.48f}).Moved({0, -0.48f, 0});
     return lobe.Moved({-0.44f, 0.36f, 0}) + lobe.Moved({0.44f, 0.36f, 0}) + tip;
 }
 
@@ -42,11 +45,15 @@ Mesh UnitShape(const Data& part) {
 
 /// A part is scaled, turned and moved, and may then be mirrored or repeated about an axis.
 Mesh PartMesh(const Data& part) {
-    Mesh one = UnitShape(part).Scaled(part.Get("size", Vec3{1})).Turned(part.Get("turn", Vec3{0})).Moved(part.Get("at", Vec3{0}));
+    Mesh one = UnitShape(part)
+                   .Scaled(part.Get("size", Vec3{1}))
+                   .Turned(part.Get("turn", Vec3{0}))
+                   .Moved(part.Get("at", Vec3{0}));
     if (part.Get("faceted", false)) one = one.Faceted();
     Mesh all;
     const int copies = part.Get("copies", 1);
-    for (int i = 0; i < copies; ++i) all += one.Turned(part.Get("about", kUp) * (360 * float(i) / float(copies)));
+    for (int i = 0; i < copies; ++i)
+        all += one.Turned(part.Get("about", kUp) * (360 * float(i) / float(copies)));
     return all.Painted(part.Get("color", kWhite)).Scaled(Vec3{kModelScale});
 }
 
@@ -65,12 +72,14 @@ Template SkinModel(const Data& skin) {
     const MaterialPtr base = Material::Create("Lit");
     base->SetColor("_Color", skin["color"].As<Color>()).SetFloat("_Gloss", 0.7f);
     return {name, [=](Node root) {
-        auto& visual = root.Add<SkinVisual>();
-        visual.m_BaseMaterial = base;
-        visual.m_Visuals = {Solid(root, "Body", SharedMesh("SkinBody" + name, [&] { return Assemble(skin, false); }), base)};
-        const MeshPtr trim = SharedMesh("SkinTrim" + name, [&] { return Assemble(skin, true); });
-        if (!trim->indices.empty()) Solid(root, "Trim", trim, PlainMaterial("Lit"));
-    }};
+                auto& visual = root.Add<SkinVisual>();
+                visual.m_BaseMaterial = base;
+                visual.m_Visuals = {
+                    Solid(root, "Body", SharedMesh("SkinBody" + name, [&] { return Assemble(skin, false); }),
+                          base)};
+                const MeshPtr trim = SharedMesh("SkinTrim" + name, [&] { return Assemble(skin, true); });
+                if (!trim->indices.empty()) Solid(root, "Trim", trim, PlainMaterial("Lit"));
+            }};
 }
 
 } // namespace quarn

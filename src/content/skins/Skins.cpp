@@ -32,33 +32,42 @@ SkinPtr RecordOfKind(const Data& data, ESkinType type) {
 }
 
 SkinPtr ReadSkin(const Data& data) {
-    const auto type = ESkinType(data["type"].OneOf({"CURRENCY", "RV", "ACHIEVEMENT", "TROPHYROAD", "DAILYREWARD", "CURRENCY_NEW"}));
+    const auto type = ESkinType(
+        data["type"].OneOf({"CURRENCY", "RV", "ACHIEVEMENT", "TROPHYROAD", "DAILYREWARD", "CURRENCY_NEW"}));
     const SkinPtr skin = RecordOfKind(data, type);
     skin->m_ID = data["id"].As<int>();
     skin->m_SkinType = type;
     skin->m_SkinName = data["name"].As<std::string>();
     skin->m_SkinSprite = BlankPicture(kPortraitPixels);
-    skin->m_MeshSkinData = {!data.Get("whiteSplash", false), SkinModel(data), Sprite::Named(fmt::format("splash/splat_{}", data["splash"].As<int>()))};
+    skin->m_MeshSkinData = {!data.Get("whiteSplash", false), SkinModel(data),
+                            Sprite::Named(fmt::format("splash/splat_{}", data["splash"].As<int>()))};
     return skin;
 }
 
 ChallengeTask ReadTask(const Data& data) {
     const auto type = std::ranges::find(kChallengeTypeNames, data["type"].As<std::string>());
     if (type == kChallengeTypeNames.end()) data["type"].Fail("must be a kind of challenge");
-    return {.challengeType = ChallengeType(type - kChallengeTypeNames.begin()), .value = data["target"].As<int>(), .description = data["description"].As<std::string>()};
+    return {.challengeType = ChallengeType(type - kChallengeTypeNames.begin()),
+            .value = data["target"].As<int>(),
+            .description = data["description"].As<std::string>()};
 }
 
 void Photograph(Ref<Object> darkroom, const SkinData& skin) {
-    Instantiate(Template{"Portrait", [&](Node root) {
-        const Studio studio = OpenStudio(root, "Studio", skin.m_SkinSprite, {3.5f, 4.5f, -15});
-        studio.camera.Get<Camera>().drawsOnce = true;
-        InstantiateSkin(skin.m_MeshSkinData.m_MeshSkinTemplate, studio.set, 1);
-    }}, darkroom);
+    Instantiate(
+        Template{"Portrait",
+                 [&](Node root) {
+                     const Studio studio = OpenStudio(root, "Studio", skin.m_SkinSprite, {3.5f, 4.5f, -15});
+                     studio.camera.Get<Camera>().drawsOnce = true;
+                     InstantiateSkin(skin.m_MeshSkinData.m_MeshSkinTemplate, studio.set, 1);
+                 }},
+        darkroom);
 }
 
 } // namespace
 
-Sprite BlankPicture(int side) { return Sprite::FromTexture(MakeRenderTexture(Int2{side})); }
+Sprite BlankPicture(int side) {
+    return Sprite::FromTexture(MakeRenderTexture(Int2{side}));
+}
 
 Studio OpenStudio(Node parent, std::string name, const Sprite& picture, Vec3 cameraPosition) {
     const float x = kFirstStudioX + kStudioPitch * float(scenes::FindAll<Camera>().size());
@@ -78,14 +87,17 @@ Studio OpenStudio(Node parent, std::string name, const Sprite& picture, Vec3 cam
 
 void ProvideSkins() {
     for (const Data& skin : Data::Load("skins.json").Items()) {
-        const std::string_view folder = skin["type"].As<std::string>() == "CURRENCY_NEW" ? c_NEW_SKINS_FOLDER : c_SKINS_FOLDER;
-        resources::Provide<SkinPtr>(fmt::format("{}/{}", folder, skin["name"].As<std::string>()), [skin] { return ReadSkin(skin); });
+        const std::string_view folder =
+            skin["type"].As<std::string>() == "CURRENCY_NEW" ? c_NEW_SKINS_FOLDER : c_SKINS_FOLDER;
+        resources::Provide<SkinPtr>(fmt::format("{}/{}", folder, skin["name"].As<std::string>()),
+                                    [skin] { return ReadSkin(skin); });
     }
     resources::Provide<Template>("ChallengeManager", [] {
         return Template{"ChallengeManager", [](Object& root) {
-            auto& manager = root.Add<ChallengeManager>();
-            for (const Data& task : Data::Load("achievements.json").Items()) manager.tasks.push_back(ReadTask(task));
-        }};
+                            auto& manager = root.Add<ChallengeManager>();
+                            for (const Data& task : Data::Load("achievements.json").Items())
+                                manager.tasks.push_back(ReadTask(task));
+                        }};
     });
 }
 

@@ -27,7 +27,8 @@ const ChestLook kGolden{"GoldenChest", {kCoin, kPaper}, Color::Hex(0x6B2A1F), Co
 
 Ref<NewTrophyRoadArrowHop> RoadBanner(Node winPanel) {
     using Constants::ABTests::TrophyRoad::c_POINT_COUNT;
-    const Node banner = Plate(winPanel, kInk.WithAlpha(0.6f), 60).Named("TrophyRoad").Size(960, 270).At(0, -250).Inactive();
+    const Node banner =
+        Plate(winPanel, kInk.WithAlpha(0.6f), 60).Named("TrophyRoad").Size(960, 270).At(0, -250).Inactive();
     auto& hop = banner.Add<NewTrophyRoadArrowHop>();
     hop.stepMovingTime = 0.3f;
     hop.stepUpAmplitude = 50;
@@ -56,8 +57,14 @@ void Chests(Node scene, const Sprite& picture, ChestScreen& parts, const ChestLo
     });
 
     const Node opened = StagedChest(set, "Opened", look).Inactive();
-    const auto lift = [](Object& hinge, float t) { hinge.SetLocalEuler({115 * Evaluate(Ease::OutBack, t), 0, 0}); };
-    Node(opened->Child(0)).Find("Hinge").Add<Animator>().AddState({.name = "Open", .seconds = Constants::ABTests::Animations::c_CHEST_OPEN_DURATION, .pose = lift});
+    const auto lift = [](Object& hinge, float t) {
+        hinge.SetLocalEuler({115 * Evaluate(Ease::OutBack, t), 0, 0});
+    };
+    Node(opened->Child(0))
+        .Find("Hinge")
+        .Add<Animator>()
+        .AddState(
+            {.name = "Open", .seconds = Constants::ABTests::Animations::c_CHEST_OPEN_DURATION, .pose = lift});
     opened.Add<AudioSource>("chest_open").playsOnEnable = true;
     opened.Add<HappyChestRoadLightManager>().directionallight = PlainMaterial("Lit");
     parts.ChestVisualOpenned = opened;
@@ -80,7 +87,15 @@ ChestScreen Screen(Node scene, Node canvas, const ChestLook& look) {
     const Node fx = screen.Child("FX").Inactive();
     parts.FX = fx;
     fx.Add<AudioSource>("reward").playsOnEnable = true;
-    Particles(fx, "Clouds", {.sprite = Sprite::Named("shapes/cloud"), .burst = 14, .playsOnEnable = true, .radius = 150, .lifetime = {0.5f, 0.8f}, .speed = {200, 500}, .size = {260, 420}, .sizeOverLife = {{0, 1}, {1, 0}}});
+    Particles(fx, "Clouds",
+              {.sprite = Sprite::Named("shapes/cloud"),
+               .burst = 14,
+               .playsOnEnable = true,
+               .radius = 150,
+               .lifetime = {0.5f, 0.8f},
+               .speed = {200, 500},
+               .size = {260, 420},
+               .sizeOverLife = {{0, 1}, {1, 0}}});
     ConfettiBurst(fx);
     tween::Scale(Icon(fx, "coins", 440).At(0, 80), 1.08f, 0.5f).Loops(kForever, Loop::Yoyo);
 
@@ -95,10 +110,18 @@ void Buttons(Node canvas, TrophiesRoadManager& road) {
     ChestScreen& parts = road.newChestScreen;
     const auto first = [](Node button) { return button.Size(720, 172).At(0, -470).Inactive(); };
     const auto second = [](Node button) { return button.At(0, -670).Inactive(); };
-    parts.Claim = first(VideoButton(canvas, "WatchForChest", Tr("TR_CLAIM"))).OnClick({road, [&road] { road.OpenChest(true); }});
-    parts.NoThanks = second(TextButton(canvas, "NoThanks", Tr("TR_JUST_COINS"))).OnClick({road, [&road] { road.OpenChest(false); }});
-    parts.ShopButton = first(PrimaryButton(canvas, "Equip", Tr("TR_EQUIP"))).OnClick({road, &TrophiesRoadManager::EquipSkin});
-    parts.NextButton = second(TextButton(canvas, "Continue", Tr("WIN_CONTINUE"))).OnClick({road, &TrophiesRoadManager::OnNextClicked});
+    parts.Claim =
+        first(VideoButton(canvas, "WatchForChest", Tr("TR_CLAIM"))).OnClick({road, [&road] {
+                                                                                 road.OpenChest(true);
+                                                                             }});
+    parts.NoThanks =
+        second(TextButton(canvas, "NoThanks", Tr("TR_JUST_COINS"))).OnClick({road, [&road] {
+                                                                                 road.OpenChest(false);
+                                                                             }});
+    parts.ShopButton = first(PrimaryButton(canvas, "Equip", Tr("TR_EQUIP")))
+                           .OnClick({road, &TrophiesRoadManager::EquipSkin});
+    parts.NextButton = second(TextButton(canvas, "Continue", Tr("WIN_CONTINUE")))
+                           .OnClick({road, &TrophiesRoadManager::OnNextClicked});
     road.goldenChestScreen.Claim = parts.Claim;
 }
 
@@ -112,7 +135,8 @@ void AddTrophyRoad(const Stage& stage) {
 
     const Node canvas = CanvasLayer(root, "ChestScreens", kChestScreenOrder);
     road.newChestScreen = Screen(root, canvas, kNormal);
-    if (Remote::WyxChestRoadImprovementsConfig->GoldenChestRoad) road.goldenChestScreen = Screen(root, canvas, kGolden);
+    if (Remote::WyxChestRoadImprovementsConfig->GoldenChestRoad)
+        road.goldenChestScreen = Screen(root, canvas, kGolden);
     Buttons(canvas, road);
 }
 

@@ -5,9 +5,9 @@
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/tower/Base.h"
 #include "meta/singular/SingularMissions.h"
+#include "rewards/skins/ChallengeManager.h"
 #include "ui/screens/ReviveView.h"
 #include "ui/screens/UI.h"
-#include "rewards/skins/ChallengeManager.h"
 
 namespace quarn {
 namespace {

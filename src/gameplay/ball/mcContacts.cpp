@@ -3,11 +3,11 @@
 #include "framework/services/HapticController.h"
 #include "gameplay/bonus/BonusEndPlatformView.h"
 #include "gameplay/hearts/LifeSystem.h"
+#include "gameplay/theme/colorSchemen.h"
 #include "meta/singular/SingularMissions.h"
 #include "rewards/chestroom/Keys.h"
 #include "rewards/skins/ChallengeManager.h"
 #include "rewards/skins/SkinManager.h"
-#include "gameplay/theme/colorSchemen.h"
 
 namespace quarn {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "framework/base/PoolManager.h"
 #include "framework/prefs/Constants.h"
+#include "gameplay/levels/LevelManager.h"
 #include "gameplay/theme/ThemeManager.h"
 #include "gameplay/theme/colorSchemen.h"
 #include "rewards/skins/SkinManager.h"
-#include "gameplay/levels/LevelManager.h"
 
 namespace quarn {
 namespace {

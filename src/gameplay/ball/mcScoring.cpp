@@ -7,8 +7,8 @@
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/tower/Base.h"
 #include "meta/singular/SingularMissions.h"
-#include "rewards/skins/ChallengeManager.h"
 #include "rewards/carousel/SkinAchievementManager.h"
+#include "rewards/skins/ChallengeManager.h"
 
 namespace quarn {
 namespace {
@@ -82,8 +82,10 @@ void mc::TestPass() {
 
 void mc::CountPassForChallenges() {
     constexpr auto kSixFloors = SkinChallenge::SixFloors;
-    if (++passedInRow >= SkinAchievementManager::GetRequiredValue(kSixFloors)) SkinAchievementManager::SetChallengeStatus(kSixFloors, true);
-    if (ComboExceeds(m_FeverCount) && !Base::Instance()->isRewardLevel) SetChallenges(ChallengeType::CT_FEVER_PLATFORMS, ++m_CurrentFeverPlatformPassed);
+    if (++passedInRow >= SkinAchievementManager::GetRequiredValue(kSixFloors))
+        SkinAchievementManager::SetChallengeStatus(kSixFloors, true);
+    if (ComboExceeds(m_FeverCount) && !Base::Instance()->isRewardLevel)
+        SetChallenges(ChallengeType::CT_FEVER_PLATFORMS, ++m_CurrentFeverPlatformPassed);
 }
 
 void mc::ResetFeverChallenge() {

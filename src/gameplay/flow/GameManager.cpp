@@ -1,5 +1,6 @@
 #include "gameplay/flow/GameManager.h"
 
+#include "framework/config/RemoteConfigsLoader.h"
 #include "framework/flow/FSMManager.h"
 #include "framework/flow/SceneLoader.h"
 #include "framework/prefs/PreferencesKeys.h"
@@ -13,11 +14,10 @@
 #include "meta/missions/MissionsManager.h"
 #include "rewards/chestroom/ChestRoomAdapter.h"
 #include "rewards/chestroom/Keys.h"
+#include "rewards/shop/CasualUIManager.h"
+#include "rewards/trophyroad/TrophiesRoadManager.h"
 #include "ui/screens/ReviveView.h"
 #include "ui/screens/navbar/NavBarManager.h"
-#include "rewards/trophyroad/TrophiesRoadManager.h"
-#include "rewards/shop/CasualUIManager.h"
-#include "framework/config/RemoteConfigsLoader.h"
 
 namespace quarn {
 namespace {
@@ -39,7 +39,8 @@ void RemoveKeyLeftInTower() {
 }
 
 void IntroduceShop() {
-    const bool isDue = Base::currentLevel == Remote::GeneralConfig->ShopIntroductionLevel && !CasualUIManager::WasSkinShopVisited();
+    const bool isDue = Base::currentLevel == Remote::GeneralConfig->ShopIntroductionLevel &&
+                       !CasualUIManager::WasSkinShopVisited();
     // Not over a mission, nor under a chest of the map: both are played at whichever level is current.
     if (!isDue || Keys::MISSION.Exists() || GameManager::Instance()->isStarLevelChest) return;
     CasualUIManager::Instance()->OpenSkinShop(ETrackingEventActionFrom::MAINVIEW);

@@ -70,7 +70,8 @@ void colorSchemen::GlowOff() {
 
 void colorSchemen::SwitchSpot() {
     constexpr int kFirstSplashSkin = 16;
-    const int worn = SkinManager::Instance()->currentSkinPlatform, index = worn == 0 ? 0 : worn - kFirstSplashSkin;
+    const int worn = SkinManager::Instance()->currentSkinPlatform,
+              index = worn == 0 ? 0 : worn - kFirstSplashSkin;
     if (index >= 0 && index < std::ssize(spotMaterials)) spot->sprite = spotMaterials[index];
 }
 

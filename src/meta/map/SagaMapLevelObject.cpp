@@ -13,8 +13,8 @@
 #include "meta/map/SagaMapTouchManager.h"
 #include "meta/map/SagaMapView.h"
 #include "meta/map/SagaMapZoningManager.h"
-#include "ui/screens/navbar/NavBarManager.h"
 #include "rewards/trophyroad/TrophiesRoadManager.h"
+#include "ui/screens/navbar/NavBarManager.h"
 
 namespace quarn {
 
@@ -180,6 +180,7 @@ void SagaMapLevelObject::ShowChest(Ref<Object> look) {
 }
 
 void SagaMapLevelObject::CheckIfShouldOpenChest() {
+    if (SceneLoader::Instance()->IsInOrEnteringGameplay()) return;
     if (!haveChest || isChestOpenned || Keys::QUARN_CURRENT_MAX_OPENNED_CHEST.Get() >= levelObjectNumber)
         return;
     DoOpenChestAnimation();
@@ -195,9 +196,9 @@ void SagaMapLevelObject::DoOpenChestAnimation() {
     }
     Keys::QUARN_CURRENT_MAX_OPENNED_CHEST.Set(levelObjectNumber);
     opening.onOpenAnimCompleted = {this, [this] {
-        ActivateOpennedChest();
-        OpenChestRoad();
-    }};
+                                       ActivateOpennedChest();
+                                       OpenChestRoad();
+                                   }};
     ShowChest(chestOpenAnim);
 }
 

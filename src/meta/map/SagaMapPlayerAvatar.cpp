@@ -1,12 +1,12 @@
 #include "meta/map/SagaMapPlayerAvatar.h"
 
 #include "framework/flow/SceneLoader.h"
+#include "framework/prefs/Constants.h"
 #include "framework/services/HapticController.h"
 #include "meta/map/SagaMapCameraController.h"
 #include "meta/map/SagaMapLevelObject.h"
 #include "meta/map/SagaMapSoundManager.h"
 #include "rewards/skins/SkinData.h"
-#include "framework/prefs/Constants.h"
 
 namespace quarn {
 
@@ -35,7 +35,8 @@ void SagaMapPlayerAvatar::UpdateSkin() {
     fallbackBallSkin->SetActive(!hasModel);
     if (!hasModel) return;
 
-    currentSkinObject = InstantiateSkin(skin->m_MeshSkinData.m_MeshSkinTemplate, ballParent, 1.f / 12, ballMat);
+    currentSkinObject =
+        InstantiateSkin(skin->m_MeshSkinData.m_MeshSkinTemplate, ballParent, 1.f / 12, ballMat);
     currentSkinObject->SetLocalPosition({0, 0.25f, 0});
     decalSprite->sprite = skin->m_MeshSkinData.m_MeshSplashSprite;
 }

@@ -11,24 +11,31 @@ namespace {
 /// The splash of item n > 0 has this much more than n as its id.
 constexpr int kSplashIdOffset = 11;
 
-ChallengeManager& Challenges() { return *ChallengeManager::GetInstance(); }
+ChallengeManager& Challenges() {
+    return *ChallengeManager::GetInstance();
+}
 
 } // namespace
 
-bool ShopButton::IsUnblocked() const { return iD == 0 || Challenges().isChallengeDone(iD - 1); }
+bool ShopButton::IsUnblocked() const {
+    return iD == 0 || Challenges().isChallengeDone(iD - 1);
+}
 
 void ShopButton::OnFirstFrame() {
     overlay->SetActive(!IsUnblocked());
     if (IsUnblocked() || !Challenges().ChallengeAvailable(iD - 1)) return;
     progressionBar->object.SetActive(true);
-    progressionBar->fillAmount = float(Challenges().challengeCounter[iD - 1]) / float(Challenges().tasks[iD - 1].value);
+    progressionBar->fillAmount =
+        float(Challenges().challengeCounter[iD - 1]) / float(Challenges().tasks[iD - 1].value);
 }
 
 void ShopButton::OnUpdate() {
     if (isNewSkinMenu) return;
     overlay->SetActive(!IsUnblocked());
     const SkinManager& skins = *SkinManager::Instance();
-    const int current = isPlatform ? skins.currentSkinPlatform : isColumn ? skins.currentSkinColumn : skins.currentSkin;
+    const int current = isPlatform ? skins.currentSkinPlatform
+                        : isColumn ? skins.currentSkinColumn
+                                   : skins.currentSkin;
     if (iD == current) selectBg->SetPosition(object.Position());
 }
 
@@ -50,14 +57,21 @@ void ShopButton::BuySkin() {
     if (IsUnblocked() || CurrencyManager::GetCurrency() < price) return;
     CurrencyManager::AddCurrency(-price);
     Challenges().SetChallengeStatus(iD - 1, true);
-    for (const ObjectOf part : {ObjectOf(overlay), ObjectOf(progressionBar), ObjectOf(priceBlock)}) part->SetActive(false);
+    for (const ObjectOf part : {ObjectOf(overlay), ObjectOf(progressionBar), ObjectOf(priceBlock)})
+        part->SetActive(false);
     ApplySkin();
 }
 
-std::string ShopButton::GetDescription() const { return Challenges().tasks.at(iD - 1).ShownDescription(); }
-std::string ShopButton::GetStats() const { return fmt::format("{} / {}", Challenges().challengeCounter.at(iD - 1), Challenges().tasks[iD - 1].value); }
+std::string ShopButton::GetDescription() const {
+    return Challenges().tasks.at(iD - 1).ShownDescription();
+}
+std::string ShopButton::GetStats() const {
+    return fmt::format("{} / {}", Challenges().challengeCounter.at(iD - 1), Challenges().tasks[iD - 1].value);
+}
 
-std::string SideScrollPanel::MenuKey() const { return Keys::QUARN_SKIN_MENU_PREFIX.With(skinType == SkinType::Skin ? "Skin" : "Splash"); }
+std::string SideScrollPanel::MenuKey() const {
+    return Keys::QUARN_SKIN_MENU_PREFIX.With(skinType == SkinType::Skin ? "Skin" : "Splash");
+}
 
 void SideScrollPanel::OnCreate() {
     items_ = nativeContainer->GetAllInChildren<ShopButton>(true);

@@ -31,17 +31,29 @@ Rule RuleOf(SkinChallenge challenge) {
     return found != std::end(kRules) ? *found : Rule{challenge, "", std::numeric_limits<int>::max(), ""};
 }
 
-std::string CounterKey(SkinChallenge challenge) { return Keys::QUARN_SKIN_ACHIEVEMENT_PREFIX.With(RuleOf(challenge).name); }
+std::string CounterKey(SkinChallenge challenge) {
+    return Keys::QUARN_SKIN_ACHIEVEMENT_PREFIX.With(RuleOf(challenge).name);
+}
 
 } // namespace
 
 namespace SkinAchievementManager {
 
-int GetValue(SkinChallenge challenge) { return prefs::GetInt(CounterKey(challenge)); }
-int GetRequiredValue(SkinChallenge challenge) { return RuleOf(challenge).required; }
-void IncreaseValue(SkinChallenge challenge) { PrefKey{CounterKey(challenge)}.Add(1); }
-void DecreaseValue(SkinChallenge challenge) { PrefKey{CounterKey(challenge)}.Add(-1); }
-void ResetValue(SkinChallenge challenge) { prefs::SetInt(CounterKey(challenge), 0); }
+int GetValue(SkinChallenge challenge) {
+    return prefs::GetInt(CounterKey(challenge));
+}
+int GetRequiredValue(SkinChallenge challenge) {
+    return RuleOf(challenge).required;
+}
+void IncreaseValue(SkinChallenge challenge) {
+    PrefKey{CounterKey(challenge)}.Add(1);
+}
+void DecreaseValue(SkinChallenge challenge) {
+    PrefKey{CounterKey(challenge)}.Add(-1);
+}
+void ResetValue(SkinChallenge challenge) {
+    prefs::SetInt(CounterKey(challenge), 0);
+}
 
 void ResetData() {
     for (const Rule& rule : kRules) {
@@ -50,7 +62,9 @@ void ResetData() {
     }
 }
 
-std::string GetDescription(int number) { return RuleOf(SkinChallenge(number)).description; }
+std::string GetDescription(int number) {
+    return RuleOf(SkinChallenge(number)).description;
+}
 
 std::string GetCounterString(int number) {
     const Rule rule = RuleOf(SkinChallenge(number));
@@ -62,8 +76,12 @@ float GetProgressValue(int number) {
     return rule.showsCount ? float(GetValue(rule.challenge)) / float(rule.required) : 0;
 }
 
-bool IsChallengeDone(int number) { return prefs::GetInt(Keys::QUARN_SKIN_ACHIEVEMENT_DONE_PREFIX.With(number)) == 1; }
-void SetChallengeStatus(SkinChallenge challenge, bool isDone) { prefs::SetInt(Keys::QUARN_SKIN_ACHIEVEMENT_DONE_PREFIX.With(int(challenge)), isDone); }
+bool IsChallengeDone(int number) {
+    return prefs::GetInt(Keys::QUARN_SKIN_ACHIEVEMENT_DONE_PREFIX.With(number)) == 1;
+}
+void SetChallengeStatus(SkinChallenge challenge, bool isDone) {
+    prefs::SetInt(Keys::QUARN_SKIN_ACHIEVEMENT_DONE_PREFIX.With(int(challenge)), isDone);
+}
 
 void CheckResults() {
     for (const Rule& rule : kRules) {

@@ -5,7 +5,16 @@
 namespace quarn {
 
 /// The value is the challenge's number in the store.
-enum class SkinChallenge { TwoLevelsWitoutFail = 4, TenAccelerators, BonusLevelWithoutTouch, OneBounceOnly, FiveBonusLevels, ThirtyLevel, UpsideDown, SixFloors };
+enum class SkinChallenge {
+    TwoLevelsWitoutFail = 4,
+    TenAccelerators,
+    BonusLevelWithoutTouch,
+    OneBounceOnly,
+    FiveBonusLevels,
+    ThirtyLevel,
+    UpsideDown,
+    SixFloors
+};
 
 /// The counters of the challenges that came before the achievements. They live in the preferences alone.
 namespace SkinAchievementManager {

@@ -27,7 +27,8 @@ constexpr float kSlowestLotteryStep = 0.3f;
 
 void SkinShopView::OnCreate() {
     closeButton->onClick.Add(this, [] { CasualUIManager::Instance()->CloseSkinShop(); });
-    for (int i = 0; i < std::ssize(tabButtons); ++i) tabButtons[i]->onClick.Add(this, [this, i] { OpenTab(i); });
+    for (int i = 0; i < std::ssize(tabButtons); ++i)
+        tabButtons[i]->onClick.Add(this, [this, i] { OpenTab(i); });
     Close();
 }
 
@@ -66,8 +67,12 @@ void SkinShopView::SetActivePage(int index) {
     Track("NewSkinShop", {{"NewSkinShopTabID", index}});
 }
 
-void SkinShopView::RefreshCurrencyText() { coinText->text = std::to_string(CurrencyManager::GetCurrency()); }
-void SkinShopView::RefreshCurrentTabNotification() { tabButtons.at(currentTabIndex)->object.Get<SkinShopTabNotificationWidget>()->Refresh(); }
+void SkinShopView::RefreshCurrencyText() {
+    coinText->text = std::to_string(CurrencyManager::GetCurrency());
+}
+void SkinShopView::RefreshCurrentTabNotification() {
+    tabButtons.at(currentTabIndex)->object.Get<SkinShopTabNotificationWidget>()->Refresh();
+}
 
 ESkinType CasualUIManager::GetSkinTypeBySkinPageIndex(int page) {
     using enum ESkinType;
@@ -80,7 +85,8 @@ void CasualUIManager::OnFirstFrame() {
         if (genericRewardAnimator->Owns(coin)) HapticController::Instance()->DoHapticLight();
     });
     // Whoever's coins have landed, the balance has changed.
-    GenericRewardAnimator::OnGroupedCompleted.Add(this, [this](ItemToAnimate&) { RefreshSkinShopCoinCounterText(); });
+    GenericRewardAnimator::OnGroupedCompleted.Add(
+        this, [this](ItemToAnimate&) { RefreshSkinShopCoinCounterText(); });
 }
 
 void CasualUIManager::OpenSkinShop(ETrackingEventActionFrom actionFrom) {
@@ -108,7 +114,9 @@ void CasualUIManager::Close(bool setNavBarFocus) {
     playObject->SetActive(mc::Instance()->isActive = true);
 
     if (const auto bar = NavBarManager::Instance()) {
-        setNavBarFocus && !Remote::WyxCasualUIConfig->IsSagaMapMainMenu ? bar->SetFocusOn(NavBarButtonType::Play) : bar->SetAllButtonUnfocus();
+        setNavBarFocus && !Remote::WyxCasualUIConfig->IsSagaMapMainMenu
+            ? bar->SetFocusOn(NavBarButtonType::Play)
+            : bar->SetAllButtonUnfocus();
         bar->ShowNavBar();
     }
     const auto ad = NativeAdController::Instance();
@@ -122,7 +130,9 @@ void CasualUIManager::Close(bool setNavBarFocus) {
     OnSkinShopStatusChanged.Raise(false);
 }
 
-std::vector<Ref<SkinParent>> CasualUIManager::GetSkinParents() const { return skinShopView->object.GetAllInChildren<SkinParent>(true); }
+std::vector<Ref<SkinParent>> CasualUIManager::GetSkinParents() const {
+    return skinShopView->object.GetAllInChildren<SkinParent>(true);
+}
 
 Ref<SkinButtonHolder> CasualUIManager::GetSkinBuyButtonByType(ESkinType type) const {
     for (const auto page : GetSkinParents())
@@ -130,18 +140,23 @@ Ref<SkinButtonHolder> CasualUIManager::GetSkinBuyButtonByType(ESkinType type) co
     return {};
 }
 
-void CasualUIManager::UpdateBuyButtonTimer(std::chrono::microseconds remaining) { GetSkinBuyButtonByType(ESkinType::RV)->UpdateRVTimer(remaining); }
+void CasualUIManager::UpdateBuyButtonTimer(std::chrono::microseconds remaining) {
+    GetSkinBuyButtonByType(ESkinType::RV)->UpdateRVTimer(remaining);
+}
 
 void CasualUIManager::LaunchSkinShopCoinCounterLockedAnimation() {
     const Ref<Object> counter = skinShopView->coinCounter;
     lockedPulse_.Kill();
-    lockedPulse_ = tween::Sequence(this).Append(tween::Scale(counter, 1.2f, 0.1f)).Append(tween::Scale(counter, 1, 0.1f));
+    lockedPulse_ = tween::Sequence(this)
+                       .Append(tween::Scale(counter, 1.2f, 0.1f))
+                       .Append(tween::Scale(counter, 1, 0.1f));
     audio::Play("denied");
 }
 
 void CasualUIManager::LaunchSkinShopCoinCounterRewardAnimation() {
     const auto& [reward, quantity, origin, destination] = rewardAnimationData;
-    genericRewardAnimator->NewGenericRewardAnimation(reward, quantity, origin->LocalPosition(), destination->Position(), 0);
+    genericRewardAnimator->NewGenericRewardAnimation(reward, quantity, origin->LocalPosition(),
+                                                     destination->Position(), 0);
 }
 
 void CasualUIManager::ActivateSkinShopAllBuyButtons(bool shown) {
@@ -155,9 +170,12 @@ void CasualUIManager::ActivateSkinShopBuyButton(int page) {
 
 void CasualUIManager::ReActivateSkinShopCurrentButton(ESkinType type) {
     // The player may have turned the page while a skin was being unlocked.
-    if (type != GetSkinTypeBySkinPageIndex(CurrentSkinShopPageIndex()) || skinShopView->stopClickPanel->IsActiveSelf()) return;
+    if (type != GetSkinTypeBySkinPageIndex(CurrentSkinShopPageIndex()) ||
+        skinShopView->stopClickPanel->IsActiveSelf())
+        return;
     const auto holder = GetSkinBuyButtonByType(type);
-    SkinManager::Instance()->HasUnlockAllSkinsOfType(type) ? holder->ActivateBuyButtons(false) : holder->OpenSkinButtons();
+    SkinManager::Instance()->HasUnlockAllSkinsOfType(type) ? holder->ActivateBuyButtons(false)
+                                                           : holder->OpenSkinButtons();
 }
 
 void CasualUIManager::StartSkinShopLottery(ESkinType type) {
@@ -191,7 +209,8 @@ Routine CasualUIManager::LotteryRoutine(std::vector<Ref<Skin>> locked, Ref<Skin>
 }
 
 void CasualUIManager::OnSkinShopLotteryEnd(Ref<Skin> cell) {
-    cell->CurrentSkinData->m_SkinType == ESkinType::RV ? cell->IncreaseRVValue() : cell->LaunchUnlockSkinAnimation();
+    cell->CurrentSkinData->m_SkinType == ESkinType::RV ? cell->IncreaseRVValue()
+                                                       : cell->LaunchUnlockSkinAnimation();
     skinShopView->stopClickPanel->SetActive(false);
     OnSkinShopLotteryStatusChanged.Raise(false);
     SkinManager::Instance()->skinAutoSelected = true;

@@ -17,7 +17,9 @@ void Skin::Init(SkinPtr skin) {
 }
 
 // Not before its page is first shown: drawing every picture at once would stall the opening.
-void Skin::OnFirstFrame() { SkinManager::Instance()->Portrait(*CurrentSkinData); }
+void Skin::OnFirstFrame() {
+    SkinManager::Instance()->Portrait(*CurrentSkinData);
+}
 
 void Skin::CheckSkinStatus() {
     const SkinData& skin = *CurrentSkinData;
@@ -61,22 +63,25 @@ void Skin::RemoveSelection() {
 void Skin::LaunchUnlockSkinAnimation() {
     CurrentSkinData->StoreUnlockAhead();
     unlocking_.Kill();
-    unlocking_ = tween::Sequence(this)
-        .Append(tween::Scale(object, 1.3f, 0.3f).Eased(Ease::InQuad))
-        .Append(tween::Scale(object, 1, 0.3f))
-        .OnComplete(this, [this] {
-            UnlockSkin();
-            SelectSkin();
-            CasualUIManager::Instance()->ReActivateSkinShopCurrentButton(CurrentSkinData->m_SkinType);
-            ChangeLotteryActivation(false);
-        });
+    unlocking_ =
+        tween::Sequence(this)
+            .Append(tween::Scale(object, 1.3f, 0.3f).Eased(Ease::InQuad))
+            .Append(tween::Scale(object, 1, 0.3f))
+            .OnComplete(this, [this] {
+                UnlockSkin();
+                SelectSkin();
+                CasualUIManager::Instance()->ReActivateSkinShopCurrentButton(CurrentSkinData->m_SkinType);
+                ChangeLotteryActivation(false);
+            });
 }
 
 void Skin::UnlockSkin() {
     HapticController::Instance()->DoHapticMedium();
     CurrentSkinData->Unlock();
     CheckSkinStatus();
-    Track("SkinUnlocked", CurrentSkinData->Tracked({{"SkinType", ToString(CurrentSkinData->m_SkinType)}, {"ActionFrom", ToString(CasualUIManager::Instance()->LastActionFrom)}}));
+    Track("SkinUnlocked",
+          CurrentSkinData->Tracked({{"SkinType", ToString(CurrentSkinData->m_SkinType)},
+                                    {"ActionFrom", ToString(CasualUIManager::Instance()->LastActionFrom)}}));
     SkinManager::Instance()->skinAutoSelected = true;
     onUnlocked.Raise();
 }
@@ -99,7 +104,10 @@ void RVSkin::IncreaseRVValue() {
     if (skin.m_RVSawCount >= skin.m_RVUnlockCount) return LaunchUnlockSkinAnimation();
 
     CasualUIManager& shop = *CasualUIManager::Instance();
-    Track("SkinIncreaseRVCount", skin.Tracked({{"event_category", "METAUSAGE"}, {"event_name", "SkinIncreaseRVCount"}, {"SkinType", ToString(skin.m_SkinType)}, {"SkinPageIndex", shop.CurrentSkinShopPageIndex()}}));
+    Track("SkinIncreaseRVCount", skin.Tracked({{"event_category", "METAUSAGE"},
+                                               {"event_name", "SkinIncreaseRVCount"},
+                                               {"SkinType", ToString(skin.m_SkinType)},
+                                               {"SkinPageIndex", shop.CurrentSkinShopPageIndex()}}));
     tween::PunchScale(panel, Vec3{0.4f}, 0.6f).OnComplete(this, [this, &shop] {
         ChangeLotteryActivation(false);
         object.GetInParent<SkinParent>()->UpdateSkins();
@@ -128,10 +136,13 @@ std::vector<Ref<Skin>> SkinParent::GetLockedSkinByType() const {
     return locked;
 }
 
-void SkinParent::UpdateBuyInfos(const SkinData& skin) { m_ButtonHolder->UpdateBuyButtons(skin); }
+void SkinParent::UpdateBuyInfos(const SkinData& skin) {
+    m_ButtonHolder->UpdateBuyButtons(skin);
+}
 
 void SkinShopTabNotificationWidget::Refresh() {
-    notificationObject->SetActive(std::ranges::any_of(SkinManager::Instance()->GetSkinDataByType(skinType), &SkinData::IsNew));
+    notificationObject->SetActive(
+        std::ranges::any_of(SkinManager::Instance()->GetSkinDataByType(skinType), &SkinData::IsNew));
 }
 
 void MeshSkinParent::ChangeSkinSplash(Sprite sprite, bool useBallColor) {

@@ -15,11 +15,15 @@ using Constants::ABTests::BuyButton::c_SKIN_PRICE_FACTOR;
 
 constexpr std::string_view kSkinPlacement = "SkinBuyRV", kCoinsPlacement = "CurrencyBuyRV";
 
-QuarnAdsManager& Ads() { return *QuarnAdsManager::Instance(); }
+QuarnAdsManager& Ads() {
+    return *QuarnAdsManager::Instance();
+}
 
 } // namespace
 
-bool SkinBuyButton::HasSkinToWin() const { return !SkinManager::Instance()->GetLockedSkinByType(SkinType).empty(); }
+bool SkinBuyButton::HasSkinToWin() const {
+    return !SkinManager::Instance()->GetLockedSkinByType(SkinType).empty();
+}
 
 void SkinBuyButton::CheckLockedSkinStatus() {
     if (!HasSkinToWin()) ActivateBuyButton(false);
@@ -46,7 +50,8 @@ void LotteryButton::BuySkin() {
 }
 
 int CurrencyData::PriceAfter(int purchases) const {
-    return Saturate(m_StartingPrice * (double(std::nearbyint(m_IncreaseFactor * float(std::max(purchases, 0)))) + 1));
+    return Saturate(m_StartingPrice *
+                    (double(std::nearbyint(m_IncreaseFactor * float(std::max(purchases, 0)))) + 1));
 }
 
 void CurrencySkinBuyButton::UpdateSkinPrice() {
@@ -103,7 +108,8 @@ void RVSkinBuyButton::UpdateBuyTimer(std::chrono::microseconds remaining) {
     if (remaining.count() < 0) return ChangeButtonState(true);
     const std::chrono::hh_mm_ss clock(remaining);
     const auto hours = clock.hours().count() % 24;
-    timeText->text = (hours ? fmt::format("{:02}:", hours) : "") + fmt::format("{:02}:{:02}", clock.minutes().count(), clock.seconds().count());
+    timeText->text = (hours ? fmt::format("{:02}:", hours) : "") +
+                     fmt::format("{:02}:{:02}", clock.minutes().count(), clock.seconds().count());
 }
 
 void CurrencyRVBuyButton::OnEnable() {
@@ -121,14 +127,19 @@ void CurrencyRVBuyButton::IncreaseCoinOnRV() {
 
 void CurrencyRVBuyButton::OnRVFinished(bool success) {
     if (!success) return;
-    Track("AddCurrencyInShopAfterRV", {{"event_category", "METAUSAGE"}, {"event_name", "AddCurrency"}, {"CurrencyAmount", m_CurrencyRvData.m_GainCurrency}, {"Action", "AddCurrencyInShopAfterRV"}});
+    Track("AddCurrencyInShopAfterRV", {{"event_category", "METAUSAGE"},
+                                       {"event_name", "AddCurrency"},
+                                       {"CurrencyAmount", m_CurrencyRvData.m_GainCurrency},
+                                       {"Action", "AddCurrencyInShopAfterRV"}});
     CurrencyManager::AddCurrency(m_CurrencyRvData.m_GainCurrency);
     CasualUIManager::Instance()->LaunchSkinShopCoinCounterRewardAnimation();
 }
 
 void AchievementSkinBuyButton::UpdateBuyButton(const SkinData& skin) {
     ActivateBuyButton(true);
-    text->text = ChallengeManager::GetInstance()->tasks.at(dynamic_cast<const AchievementSkinData&>(skin).m_AchievementID).ShownDescription();
+    text->text = ChallengeManager::GetInstance()
+                     ->tasks.at(dynamic_cast<const AchievementSkinData&>(skin).m_AchievementID)
+                     .ShownDescription();
 }
 
 void TrophyRoadBuyButton::LaunchOpenAnimation() {

@@ -18,10 +18,13 @@ void AnnounceSkinOf(int challenge) {
 } // namespace
 
 bool ChallengeTask::IsMetBy(int counter) const {
-    return std::array{counter > value, counter >= value, counter == value, counter <= value, counter < value}.at(int(m_ValueType));
+    return std::array{counter > value, counter >= value, counter == value, counter <= value, counter < value}
+        .at(int(m_ValueType));
 }
 
-std::string ChallengeTask::ShownDescription() const { return Strings::ReplaceAll(Localized(description), "XXX", std::to_string(value)); }
+std::string ChallengeTask::ShownDescription() const {
+    return Strings::ReplaceAll(Localized(description), "XXX", std::to_string(value));
+}
 
 void ChallengeManager::Load() {
     challengeOverall = int(tasks.size());
@@ -79,8 +82,12 @@ std::string ChallengeManager::GetChallengeDescription(int id) const {
     return fmt::format("{} {}", kChallengeTypeNames.at(int(tasks.at(id).challengeType)), tasks[id].value);
 }
 
-void AdvanceChallenges(ChallengeType type) { ChallengeManager::GetInstance()->ChallengePointsEarned(type, 1, false); }
-void SetChallenges(ChallengeType type, int count) { ChallengeManager::GetInstance()->ChallengePointsEarned(type, count, true); }
+void AdvanceChallenges(ChallengeType type) {
+    ChallengeManager::GetInstance()->ChallengePointsEarned(type, 1, false);
+}
+void SetChallenges(ChallengeType type, int count) {
+    ChallengeManager::GetInstance()->ChallengePointsEarned(type, count, true);
+}
 
 void ChallengeUI::OnPointerDown() {
     previousY_ = input::PointerPosition().y;
@@ -97,7 +104,8 @@ void ChallengeUI::OnUpdate() {
     }
     const float wanted = position_.y + speed_ * dt;
     position_.y = std::max(std::min(wanted, maxScroll), minScroll);
-    speed_ = position_.y != wanted ? 0 : std::copysign(std::max(std::abs(speed_) - kFriction * dt, 0.f), speed_);
+    speed_ =
+        position_.y != wanted ? 0 : std::copysign(std::max(std::abs(speed_) - kFriction * dt, 0.f), speed_);
     skinHolder->SetAnchoredPosition(position_);
 }
 

@@ -4,8 +4,28 @@
 
 namespace quarn {
 
-enum class ChallengeType { CT_Level, CT_Score, CT_Game_Start, CT_Days, CT_Skins, CT_FEVER_PLATFORMS, CT_BOOST_IN_ROW, CT_REWARD_LEVEL_NO_BOUNCE, CT_BOUNCE_ONLY_ONE_TIME, CT_FINISH_LEVEL_TIME };
-inline constexpr std::array kChallengeTypeNames{"CT_Level", "CT_Score", "CT_Game_Start", "CT_Days", "CT_Skins", "CT_FEVER_PLATFORMS", "CT_BOOST_IN_ROW", "CT_REWARD_LEVEL_NO_BOUNCE", "CT_BOUNCE_ONLY_ONE_TIME", "CT_FINISH_LEVEL_TIME"};
+enum class ChallengeType {
+    CT_Level,
+    CT_Score,
+    CT_Game_Start,
+    CT_Days,
+    CT_Skins,
+    CT_FEVER_PLATFORMS,
+    CT_BOOST_IN_ROW,
+    CT_REWARD_LEVEL_NO_BOUNCE,
+    CT_BOUNCE_ONLY_ONE_TIME,
+    CT_FINISH_LEVEL_TIME
+};
+inline constexpr std::array kChallengeTypeNames{"CT_Level",
+                                                "CT_Score",
+                                                "CT_Game_Start",
+                                                "CT_Days",
+                                                "CT_Skins",
+                                                "CT_FEVER_PLATFORMS",
+                                                "CT_BOOST_IN_ROW",
+                                                "CT_REWARD_LEVEL_NO_BOUNCE",
+                                                "CT_BOUNCE_ONLY_ONE_TIME",
+                                                "CT_FINISH_LEVEL_TIME"};
 enum class ChallengeCategory { CG_Easy, CG_Medium, CG_Hard };
 /// How the counter must compare with the target.
 enum class EValueType { SUPERIOR, SUPERIOROREGAL, EGAL, INFERIOROREGAL, INFERIOR };

@@ -8,12 +8,15 @@ namespace {
 
 using namespace Constants::ABTests::Skin;
 
-std::string KeyOf(const SkinData& skin, std::string_view ending) { return c_SKIN_DATA_ID.With(skin.m_ID, ending); }
+std::string KeyOf(const SkinData& skin, std::string_view ending) {
+    return c_SKIN_DATA_ID.With(skin.m_ID, ending);
+}
 
 } // namespace
 
 std::string ToString(ESkinType type) {
-    return std::array{"CURRENCY", "RV", "ACHIEVEMENT", "TROPHYROAD", "DAILYREWARD", "CURRENCY_NEW", "NONE"}.at(int(type));
+    return std::array{"CURRENCY", "RV", "ACHIEVEMENT", "TROPHYROAD", "DAILYREWARD", "CURRENCY_NEW", "NONE"}
+        .at(int(type));
 }
 
 void SkinData::SetAssetPreferences() const {
@@ -34,7 +37,9 @@ void SkinData::Unlock() {
     SetAssetPreferences();
 }
 
-void SkinData::StoreUnlockAhead() const { SkinData(*this).Unlock(); }
+void SkinData::StoreUnlockAhead() const {
+    SkinData(*this).Unlock();
+}
 
 sdk::Properties SkinData::Tracked(sdk::Properties more) const {
     more["SkinID"] = m_ID;
@@ -82,7 +87,8 @@ void SkinVisual::SetGameMaterial(const MaterialPtr& material) {
 Object& InstantiateSkin(const Template& model, Ref<Object> parent, float scale, const MaterialPtr& material) {
     Object& skin = Instantiate(model, parent);
     skin.SetLocalScale(scale);
-    if (const auto visual = skin.Get<SkinVisual>()) material ? visual->SetGameMaterial(material) : visual->SetBaseMaterial();
+    if (const auto visual = skin.Get<SkinVisual>())
+        material ? visual->SetGameMaterial(material) : visual->SetBaseMaterial();
     return skin;
 }
 

@@ -60,7 +60,9 @@ struct RVSkinData final : SkinData {
 
     void SetAssetPreferences() const override;
     void Restore() override;
-    sdk::Properties FillEventDictionary() const override { return {{"SkinRVWatched", m_RVSawCount}, {"SkinRVUnlockCount", m_RVUnlockCount}}; }
+    sdk::Properties FillEventDictionary() const override {
+        return {{"SkinRVWatched", m_RVSawCount}, {"SkinRVUnlockCount", m_RVUnlockCount}};
+    }
     void StoreVideoAhead() const;
 };
 
@@ -81,6 +83,7 @@ public:
 };
 
 /// A skin's model under `parent`, in this material or else its own.
-Object& InstantiateSkin(const Template& model, Ref<Object> parent, float scale, const MaterialPtr& material = {});
+Object& InstantiateSkin(const Template& model, Ref<Object> parent, float scale,
+                        const MaterialPtr& material = {});
 
 } // namespace quarn

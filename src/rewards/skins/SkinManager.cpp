@@ -23,14 +23,19 @@ using Constants::ABTests::RVTimer::c_CLICKED_RV_TIMER;
 constexpr int kLastOldSkin = 11;
 constexpr float kWornScale = 1.f / 6;
 
-SkinPtr FirstOf(const std::vector<SkinPtr>& skins) { return skins.empty() ? nullptr : skins.front(); }
-SkinPtr AnyOf(const std::vector<SkinPtr>& skins) { return skins.empty() ? nullptr : Collections::GetRandom(skins); }
+SkinPtr FirstOf(const std::vector<SkinPtr>& skins) {
+    return skins.empty() ? nullptr : skins.front();
+}
+SkinPtr AnyOf(const std::vector<SkinPtr>& skins) {
+    return skins.empty() ? nullptr : Collections::GetRandom(skins);
+}
 
 } // namespace
 
 void SkinManager::OnCreate() {
     m_SkinDatas = LoadAllSkins();
-    std::ranges::sort(m_SkinDatas, {}, [](const SkinPtr& skin) { return Strings::ToLower(skin->m_SkinName); });
+    std::ranges::sort(m_SkinDatas, {},
+                      [](const SkinPtr& skin) { return Strings::ToLower(skin->m_SkinName); });
     SetAssetSkinData();
     if (!c_NEW_SKIN_FIRST_SELECTION.Exists()) MigrateOldPlayer();
 }
@@ -55,9 +60,11 @@ void SkinManager::MigrateOldPlayer() {
 void SkinManager::OnFirstFrame() {
     CasualUIManager& shop = *CasualUIManager::Instance();
     m_SkinParent = shop.GetSkinParents();
-    shop.OnSkinShopStatusChanged.Add(this, [this](bool isOpen) { isOpen ? OnSkinPanelOpen() : OnSkinPanelClosed(true); });
+    shop.OnSkinShopStatusChanged.Add(
+        this, [this](bool isOpen) { isOpen ? OnSkinPanelOpen() : OnSkinPanelClosed(true); });
     SetBetterSkin(c_SKIN_SELECTED_ID.Get());
-    for (const SkinPtr& skin : GetSkinDataByType(ESkinType::ACHIEVEMENT)) dynamic_cast<AchievementSkinData&>(*skin).UnlockIfEarned();
+    for (const SkinPtr& skin : GetSkinDataByType(ESkinType::ACHIEVEMENT))
+        dynamic_cast<AchievementSkinData&>(*skin).UnlockIfEarned();
 
     const auto clicked = ParseDateText(prefs::GetString(c_CLICKED_RV_TIMER));
     if (!clicked) return;
@@ -72,7 +79,8 @@ void SkinManager::SetBetterSkin(int id) {
         c_SKIN_SELECTED_ID.Set(id = 0);
         SetAssetSkinData();
     }
-    m_CurrentMeshSkin = InstantiateSkin(GetSkinDataByID(id)->m_MeshSkinData.m_MeshSkinTemplate, m_SkinMeshRoot, kWornScale, mc::Instance()->GetMCMaterial());
+    m_CurrentMeshSkin = InstantiateSkin(GetSkinDataByID(id)->m_MeshSkinData.m_MeshSkinTemplate,
+                                        m_SkinMeshRoot, kWornScale, mc::Instance()->GetMCMaterial());
     currentSkin = id;
 }
 
@@ -83,7 +91,9 @@ std::vector<SkinPtr> SkinManager::Where(const std::function<bool(const SkinData&
     return found;
 }
 
-SkinPtr SkinManager::GetSkinDataByID(int id) const { return FirstOf(Where([=](const SkinData& skin) { return skin.m_ID == id; })); }
+SkinPtr SkinManager::GetSkinDataByID(int id) const {
+    return FirstOf(Where([=](const SkinData& skin) { return skin.m_ID == id; }));
+}
 
 SkinPtr SkinManager::GetSkinDataByAchievementID(int challenge) const {
     return FirstOf(Where([=](const SkinData& skin) {
@@ -92,11 +102,21 @@ SkinPtr SkinManager::GetSkinDataByAchievementID(int challenge) const {
     }));
 }
 
-std::vector<SkinPtr> SkinManager::GetSkinDataByType(ESkinType type) const { return Where([=](const SkinData& skin) { return skin.m_SkinType == type; }); }
-std::vector<SkinPtr> SkinManager::GetLockedSkinDataByType(ESkinType type) const { return Where([=](const SkinData& skin) { return skin.m_SkinType == type && !skin.m_IsUnlocked; }); }
-std::vector<SkinPtr> SkinManager::GetSkinDatasByIDClamp(int highestId) const { return Where([=](const SkinData& skin) { return skin.m_ID <= highestId; }); }
-SkinPtr SkinManager::GetRandomLockedSkinDataByType(ESkinType type) const { return AnyOf(GetLockedSkinDataByType(type)); }
-SkinPtr SkinManager::GetRandomLockedSkinData() const { return AnyOf(Where(std::not_fn(&SkinData::m_IsUnlocked))); }
+std::vector<SkinPtr> SkinManager::GetSkinDataByType(ESkinType type) const {
+    return Where([=](const SkinData& skin) { return skin.m_SkinType == type; });
+}
+std::vector<SkinPtr> SkinManager::GetLockedSkinDataByType(ESkinType type) const {
+    return Where([=](const SkinData& skin) { return skin.m_SkinType == type && !skin.m_IsUnlocked; });
+}
+std::vector<SkinPtr> SkinManager::GetSkinDatasByIDClamp(int highestId) const {
+    return Where([=](const SkinData& skin) { return skin.m_ID <= highestId; });
+}
+SkinPtr SkinManager::GetRandomLockedSkinDataByType(ESkinType type) const {
+    return AnyOf(GetLockedSkinDataByType(type));
+}
+SkinPtr SkinManager::GetRandomLockedSkinData() const {
+    return AnyOf(Where(std::not_fn(&SkinData::m_IsUnlocked)));
+}
 
 bool SkinManager::IsUnloked(int id) const {
     const SkinPtr skin = GetSkinDataByID(id);
@@ -141,7 +161,9 @@ void SkinManager::CreateCells() {
     using enum ESkinType;
     for (const ESkinType type : {CURRENCY_NEW, CURRENCY, TROPHYROAD, ACHIEVEMENT, RV})
         if (const auto page = GetSkinParentByType(type))
-            for (const SkinPtr& skin : GetSkinDataByType(type)) page->CreateSkin(type == RV ? m_CasualUISkinItemRVTemplate : m_CasualUISkinItemTemplate, skin);
+            for (const SkinPtr& skin : GetSkinDataByType(type))
+                page->CreateSkin(type == RV ? m_CasualUISkinItemRVTemplate : m_CasualUISkinItemTemplate,
+                                 skin);
     for (const auto page : m_SkinParent) page->FindSelectedSkin();
 }
 
@@ -163,7 +185,9 @@ void SkinManager::OnSkinPanelClosed(bool tracking) {
     const SkinData& skin = *CurrentSelectedSkin->CurrentSkinData;
     const std::string wasAutomatic = skinAutoSelected ? "True" : "False";
     if (tracking)
-        Track("SkinEquipped", skin.Tracked({{"SkinPageIndex", CasualUIManager::Instance()->CurrentSkinShopPageIndex()}, {"automatic_equip", wasAutomatic}}));
+        Track("SkinEquipped",
+              skin.Tracked({{"SkinPageIndex", CasualUIManager::Instance()->CurrentSkinShopPageIndex()},
+                            {"automatic_equip", wasAutomatic}}));
     SetCurrentSkinBetterSkin();
     prefs::SetString(Keys::QUARN_SKIN_CURRENT, skin.m_SkinName);
     prefs::SetString(Keys::QUARN_SKIN_AUTO_EQUIPED, wasAutomatic);
@@ -208,7 +232,8 @@ void SkinManager::OnUpdate() {
 }
 
 void SkinManager::RefreshRVTimer() {
-    CasualUIManager::Instance()->UpdateBuyButtonTimer(m_RVClickDateTime + std::chrono::minutes(m_RVTimerInMinutes) - time::LocalNow());
+    CasualUIManager::Instance()->UpdateBuyButtonTimer(
+        m_RVClickDateTime + std::chrono::minutes(m_RVTimerInMinutes) - time::LocalNow());
 }
 
 void SkinManager::PreviewSplash(int id) {

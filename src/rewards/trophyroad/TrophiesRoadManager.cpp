@@ -20,8 +20,12 @@ using namespace Constants::ABTests::TrophyRoad;
 constexpr float kSecondsToChest = 1.f / 3 + 0.5f + 0.3f;
 constexpr float kCountSeconds = 2.5f;
 
-bool IsOnMap() { return Remote::WyxChestRoadImprovementsConfig->Enabled; }
-int CurrentStep() { return std::max(0, Base::currentLevel - 1) % c_POINT_COUNT; }
+bool IsOnMap() {
+    return Remote::WyxChestRoadImprovementsConfig->Enabled;
+}
+int CurrentStep() {
+    return std::max(0, Base::currentLevel - 1) % c_POINT_COUNT;
+}
 
 /// True when the chest was the map's, and the way leads back there.
 bool ReturnToMap() {
@@ -33,7 +37,9 @@ bool ReturnToMap() {
 
 } // namespace
 
-ChestScreen& TrophiesRoadManager::Variant() { return Remote::WyxChestRoadImprovementsConfig->GoldenChestRoad ? goldenChestScreen : newChestScreen; }
+ChestScreen& TrophiesRoadManager::Variant() {
+    return Remote::WyxChestRoadImprovementsConfig->GoldenChestRoad ? goldenChestScreen : newChestScreen;
+}
 
 void TrophiesRoadManager::ShowBanner() {
     if (IsOnMap()) return;
@@ -71,7 +77,8 @@ void TrophiesRoadManager::OpenChest(bool _Claim) {
     if (std::exchange(isClaimed_, true)) return;
     ActivateClaimButton(false);
     QuarnAdsManager& ads = *QuarnAdsManager::Instance();
-    _Claim && ads.IsVideoReady() ? ads.ShowVideo({this, &TrophiesRoadManager::OnRewardedChest}, "ChestRV") : OnBasicClaimChest();
+    _Claim&& ads.IsVideoReady() ? ads.ShowVideo({this, &TrophiesRoadManager::OnRewardedChest}, "ChestRV")
+                                : OnBasicClaimChest();
 }
 
 int TrophiesRoadManager::GetClampedSoftCurrency() const {
@@ -79,7 +86,10 @@ int TrophiesRoadManager::GetClampedSoftCurrency() const {
 }
 
 void TrophiesRoadManager::OnBasicClaimChest() {
-    Track("NoThanksChest", {{"event_category", "UIINTERACTION"}, {"event_name", "Tap"}, {"ButtonLabel", "NoThanks"}, {"ActionFrom", "WINVIEW"}});
+    Track("NoThanksChest", {{"event_category", "UIINTERACTION"},
+                            {"event_name", "Tap"},
+                            {"ButtonLabel", "NoThanks"},
+                            {"ActionFrom", "WINVIEW"}});
     Variant().ChestVisualClosed->SetActive(false);
     ShowCoins(CoinPayout(GetClampedSoftCurrency()));
 }
@@ -97,26 +107,35 @@ void TrophiesRoadManager::OnRewardedChest(bool success) {
     Tarnmoss().TrackCustomEvent({.name = "RVTrophyRoad"});
     Variant().ChestVisualClosed->SetActive(false);
     Variant().ChestVisualOpenned->SetActive(true);
-    if (SkinPtr skin = SkinManager::Instance()->GetRandomLockedSkinDataByType(ESkinType::TROPHYROAD)) return UnlockSkin(std::move(skin));
-    tween::DelayedCall(this, c_CHEST_OPEN_DURATION, [this, coins = CoinPayout(2 * GetClampedSoftCurrency())] { OnClaimCoins(coins); });
+    if (SkinPtr skin = SkinManager::Instance()->GetRandomLockedSkinDataByType(ESkinType::TROPHYROAD))
+        return UnlockSkin(std::move(skin));
+    tween::DelayedCall(this, c_CHEST_OPEN_DURATION,
+                       [this, coins = CoinPayout(2 * GetClampedSoftCurrency())] { OnClaimCoins(coins); });
 }
 
 void TrophiesRoadManager::OnClaimCoins(CoinPayout coins) {
     tween::DelayedCall(this, c_CHEST_REWARD_DURATION, [this, coins] {
         ShowCoins(coins);
         // The smoke is for a chest that vanishes, and this one stays.
-        if (const Ref<Object> clouds = Variant().FX ? Variant().FX->Find("Clouds") : nullptr) clouds->Destroy();
+        if (const Ref<Object> clouds = Variant().FX ? Variant().FX->Find("Clouds") : nullptr)
+            clouds->Destroy();
     });
 }
 
 void TrophiesRoadManager::UnlockSkin(SkinPtr skin) {
     skin->Unlock();
     SkinManager::Instance()->HasUnlockedNewSkin();
-    Track("SkinUnlockRV", skin->Tracked({{"event_category", "METAUSAGE"}, {"event_name", "SkinUnlocked"}, {"Action", "SkinUnlockRV"}, {"ActionFrom", "WINVIEW"}}));
+    Track("SkinUnlockRV", skin->Tracked({{"event_category", "METAUSAGE"},
+                                         {"event_name", "SkinUnlocked"},
+                                         {"Action", "SkinUnlockRV"},
+                                         {"ActionFrom", "WINVIEW"}}));
 
     Object& model = InstantiateSkin(skin->m_MeshSkinData.m_MeshSkinTemplate, Variant().SkinParent, 0);
     tween::Scale(model, newChestScreen.SkinScaleMultiplier, 0.75f).Eased(Ease::OutBounce).Delay(1.5f);
-    tween::LocalRotate(model, {0, 359, 0}, 5).Relative().Eased(Ease::Linear).Loops(kForever, Loop::Incremental);
+    tween::LocalRotate(model, {0, 359, 0}, 5)
+        .Relative()
+        .Eased(Ease::Linear)
+        .Loops(kForever, Loop::Incremental);
     m_LastUnlockedSkin = std::move(skin);
     tween::DelayedCall(this, 1, [this] {
         HapticController::Instance()->DoHapticHeavy();
@@ -129,7 +148,11 @@ void TrophiesRoadManager::EquipSkin() {
     m_LastUnlockedSkin->m_IsSelected = true;
     Constants::ABTests::Skin::c_SKIN_SELECTED_ID.Set(m_LastUnlockedSkin->m_ID);
     SkinManager::Instance()->skinAutoSelected = false;
-    Track("SkinEquipped", m_LastUnlockedSkin->Tracked({{"event_category", "METAUSAGE"}, {"event_name", "SkinEquipped"}, {"automatic_equip", "False"}, {"Action", "EquipChestRV"}, {"ActionFrom", "WINVIEW"}}));
+    Track("SkinEquipped", m_LastUnlockedSkin->Tracked({{"event_category", "METAUSAGE"},
+                                                       {"event_name", "SkinEquipped"},
+                                                       {"automatic_equip", "False"},
+                                                       {"Action", "EquipChestRV"},
+                                                       {"ActionFrom", "WINVIEW"}}));
     CloseTrophyRoadPanel();
 }
 
@@ -150,6 +173,14 @@ void TrophiesRoadManager::CloseTrophyRoadPanel() {
 void ChestRoadManager::SetPlayButtonVisibility(bool state) {
     playButton->SetActive(state);
     clickBlocker->SetActive(!state);
+}
+
+// A chest whose opening was cut short, by a level or by scrolling, never calls back. It is still owed.
+void ChestRoadManager::OnUpdate() {
+    constexpr float kLongestOpening = 4;
+    const bool isWaiting = clickBlocker->IsActiveSelf() && !SceneLoader::Instance()->IsInOrEnteringGameplay();
+    blockedSeconds_ = isWaiting ? blockedSeconds_ + time::Delta() : 0;
+    if (blockedSeconds_ > kLongestOpening) OpenChestRoad();
 }
 
 void ChestRoadManager::OpenChestRoad() {

@@ -64,6 +64,9 @@ public:
 
 private:
     void OnFirstFrame() override { clickBlocker->SetActive(false); }
+    void OnUpdate() override;
+
+    float blockedSeconds_ = 0;
 };
 
 } // namespace quarn

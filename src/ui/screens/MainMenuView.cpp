@@ -2,8 +2,8 @@
 
 #include "framework/prefs/PreferencesKeys.h"
 #include "framework/services/AdPlacements.h"
-#include "ui/screens/Showing.h"
 #include "rewards/shop/CasualUIManager.h"
+#include "ui/screens/Showing.h"
 
 namespace quarn {
 

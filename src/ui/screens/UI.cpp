@@ -1,14 +1,14 @@
 #include "ui/screens/UI.h"
 
+#include "framework/prefs/PreferencesKeys.h"
 #include "framework/services/AdPlacements.h"
 #include "framework/services/CurrencyManager.h"
 #include "framework/services/QuarnAdsManager.h"
 #include "gameplay/ball/mc.h"
-#include "ui/screens/DayStreak.h"
-#include "ui/screens/PlayerSettings.h"
 #include "rewards/skins/ChallengeManager.h"
 #include "rewards/skins/SkinManager.h"
-#include "framework/prefs/PreferencesKeys.h"
+#include "ui/screens/DayStreak.h"
+#include "ui/screens/PlayerSettings.h"
 
 namespace quarn {
 namespace {

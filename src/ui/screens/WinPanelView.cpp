@@ -3,8 +3,8 @@
 #include "framework/config/FeatureManager.h"
 #include "framework/prefs/PreferencesKeys.h"
 #include "gameplay/flow/GameManager.h"
-#include "ui/screens/Showing.h"
 #include "rewards/trophyroad/TrophiesRoadManager.h"
+#include "ui/screens/Showing.h"
 
 namespace quarn {
 namespace {
@@ -69,7 +69,8 @@ void WinPanelView::OnContinueButtonTimerEnd() {
 }
 
 void WinPanelView::SetUpSkipButton() {
-    const bool canSkip = FeatureManager::Config().WorldLeaderboard && !TrophiesRoadManager::Instance()->IsChestDue();
+    const bool canSkip =
+        FeatureManager::Config().WorldLeaderboard && !TrophiesRoadManager::Instance()->IsChestDue();
     m_SkipButton->SetActive(canSkip);
     if (!canSkip) return;
     Event<>& onSkip = m_SkipButton->Get<Button>()->onClick;

@@ -111,6 +111,7 @@ TEST_F(SagaMapTest, ChestsStandOnEveryFifthLevelAndOpenUnderTheBall) {
     for (const auto& [records, chestLevel] : cases) {
         OpenMap(chestLevel, records);
         Do(fmt::format("wait 4; expect pref currentMaxOpennedChest {}", chestLevel));
+        if (*records) Do("until button NoThanks 5; tap NoThanks; until button Play 5");
         for (const auto platform : Map().allLevelObject) {
             const int level = platform->levelObjectNumber;
             EXPECT_EQ(platform->chestOpenned->IsActive(), level == chestLevel) << level;

@@ -5,9 +5,9 @@
 #include "gameplay/flow/GameManager.h"
 #include "meta/map/SagaMapButtons.h"
 #include "meta/missions/MissionsTab.h"
-#include "ui/screens/UI.h"
 #include "rewards/shop/CasualUIManager.h"
 #include "ui/screens/MainMenuView.h"
+#include "ui/screens/UI.h"
 
 namespace quarn {
 namespace {
