@@ -4,6 +4,7 @@
 #include "content/screens/Motion.h"
 #include "content/style/Style.h"
 #include "meta/exotic/ExoticLevelManager.h"
+#include "gameplay/tower/TowerLock.h"
 
 namespace quarn {
 namespace {
@@ -35,6 +36,7 @@ Node LevelRibbon(Node topBar, const Look& look) {
 
 Node Offer(Node canvas, const Look& look, Action play, Action decline) {
     const Node popup = FullScreen(canvas, look.name + "Offer");
+    popup.Add<TowerLock>();
     Dimmer(popup);
     popup.Add<AudioSource>("chime").playsOnEnable = true;
     const Node panel = Panel(popup, 860, 1170);

@@ -25,6 +25,7 @@
 #include "gameplay/camera/MainCamera.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/tower/Base.h"
+#include "content/race/Races.h"
 
 namespace quarn {
 namespace {
@@ -94,6 +95,7 @@ void BuildGameplayScene(Node scene) {
     AddSchemes(stage);
     AddScreens(stage);
     AddHearts(stage);
+    AddRaces(stage); // before the offers, which put its invitation aside
     AddExoticLevels(stage);
     Banner(scene);
     AddSkins(stage);

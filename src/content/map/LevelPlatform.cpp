@@ -7,6 +7,7 @@
 #include "meta/map/SagaMapChestTweens.h"
 #include "meta/map/SagaMapLevelObject.h"
 #include "meta/map/SagaMapMotion.h"
+#include "content/race/Races.h"
 
 namespace quarn {
 namespace {
@@ -216,6 +217,7 @@ Ref<SagaMapLevelObject> LevelPlatform(Node parent, Vec3 position) {
     platform.visualParent = DecorChoices(body, {2.5f, 0, 0.9f});
     Feedbacks(body, platform);
     ChestIslet(body, platform);
+    AddRaceLines(body, platform, kDeck);
     if (!ExoticSchedule().IsEmpty()) {
         platform.bonusLevelPlatform = SidePlatform(body, "BonusLevel", "icons/gem",
                                                    DeckMaterial("Bonus", 0x5A2FD1, 0x8A5CFF, 0xD2BFFF));

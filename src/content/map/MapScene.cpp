@@ -10,6 +10,7 @@
 #include "meta/map/SagaMapTouchManager.h"
 #include "meta/map/SagaMapView.h"
 #include "meta/map/SagaMapZoningManager.h"
+#include "content/race/Races.h"
 
 namespace quarn {
 namespace {
@@ -71,6 +72,7 @@ void Path(Node path, SagaMapView& view) {
 } // namespace
 
 void BuildMapScene(Node scene) {
+    const Node race = scene.Child("Race");
     const Node top = scene.Child("SceneLoader");
     top.Add<CheckAndStartCorrectScene>();
     auto& router = top.Add<SceneLoader>();
@@ -94,7 +96,7 @@ void BuildMapScene(Node scene) {
     view.sagaMapPlayerAvatar = MapAvatar(map);
     Seascape(map);
     Zones(map, zoning);
-    MapInterface(map, router, view, zoning);
+    AddRaceToMap(race, MapInterface(map, router, view, zoning));
 
     router.fadeOut = Picture(CanvasLayer(map, "Fade", kFadeOrder)).Fill().Tint(palette::kNight);
     router.fadeOut->material = Material::Create("ScreenFade");

@@ -13,6 +13,7 @@
 #include "framework/startup/PlaneModeController.h"
 #include "framework/startup/Preload.h"
 #include "framework/startup/SceneNames.h"
+#include "content/profiles/Profiles.h"
 
 namespace quarn {
 namespace {
@@ -41,6 +42,7 @@ void AddServices(Node scene) {
     // After the publisher's object, whose first frame fetches the record that this reads.
     Service<AppRatingManager>(scene);
 
+    AddProfiles(scene);
     RewardedCoinsOverlay(scene);
     auto& inactivity = Service<InactivityScreenController>(scene);
     inactivity._root = FullScreen(inactivity.object, "Root");

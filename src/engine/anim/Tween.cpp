@@ -199,6 +199,9 @@ void tween::KillId(std::string_view id) {
 void tween::KillAll() {
     ForEach([](TweenNode& n) { n.killed = true; });
 }
+void tween::KillWhere(const std::function<bool(Owner)>& fits) {
+    ForEach([&](TweenNode& n) { n.killed |= fits(n.owner); });
+}
 void tween::CompleteAll() {
     ForEach(Finish);
 }

@@ -172,6 +172,8 @@ bool IsTweening(Owner target);
 void KillId(std::string_view id);
 void CompleteId(std::string_view id);
 void KillAll();
+/// Those whose owner fits.
+void KillWhere(const std::function<bool(Owner)>& fits);
 void CompleteAll();
 int Count();
 

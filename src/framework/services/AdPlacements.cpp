@@ -47,4 +47,11 @@ void InactivityScreenController::OnFirstFrame() {
     _showDelay = Remote::MRECInactivityAdsConfig->InactityScreenMrecDuration;
 }
 
+void AllowNativeAd(bool allowed) {
+    const auto ad = NativeAdController::Instance();
+    if (!ad) return;
+    ad->CanShow = allowed;
+    allowed ? ad->ShowNativeAd() : ad->HideNativeAd();
+}
+
 } // namespace quarn

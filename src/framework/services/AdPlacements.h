@@ -22,6 +22,9 @@ private:
     void OnFirstFrame() override;
 };
 
+/// For a panel that covers the menu, as it opens and closes.
+void AllowNativeAd(bool allowed);
+
 /// Lifts the cross-promotion clear of the navigation bar.
 class CrossPromoPositionManager final : public Component {
 public:

@@ -2,6 +2,7 @@
 
 #include "gameplay/ball/mc.h"
 #include "gameplay/flow/GameManager.h"
+#include "gameplay/tower/TowerLock.h"
 
 #include <numeric>
 
@@ -18,7 +19,7 @@ constexpr float kFlingFactor = 6;
 void Base::OnUpdate() {
     ReadDebugKeys();
     const mc& ball = *mc::Instance();
-    if (ball.isActive && ball.isGameStarted)
+    if (ball.isActive && ball.isGameStarted && !TowerLock::IsHeld())
         ReadDrag(ball.direction);
     else
         startPos = input::PointerPosition(); // a finger that was already down must not jerk the tower later

@@ -7,6 +7,7 @@
 #include "gameplay/ball/mc.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/tower/Base.h"
+#include "meta/race/RaceModeManager.h"
 
 namespace quarn {
 namespace {
@@ -46,6 +47,7 @@ int ExoticLevelManager::CalculateLevelIDFromLevelNumber(int levelNumber, LevelTy
 void ExoticLevelManager::Offer(LevelType type) {
     if (Keys::EXOTIC_SHOWED_POPUP.Get() >= Base::currentLevel) return;
     Tarnmoss().HideCrossPromo();
+    racePopupStatusOnExoticPopup = PutRaceInvitationAside(true);
     RankKey(type).Set(CalculateLevelIDFromLevelNumber(Base::LevelNumber(), type));
     Popup(type).SetActive(true);
     mc::Instance()->isGameStarted = false; // a swipe over the offer must not play the level behind it
@@ -77,7 +79,10 @@ void ExoticLevelManager::ContinueClicked() {
         mc::Instance()->isGameStarted = true;
         TrackOffer(type, "Skip");
     }
-    Tarnmoss().ShowCrossPromo();
+    if (std::exchange(racePopupStatusOnExoticPopup, false))
+        RaceModeManager::Instance()->ShowStartPopup();
+    else
+        Tarnmoss().ShowCrossPromo();
 }
 
 void ExoticLevelManager::OnUpdate() {

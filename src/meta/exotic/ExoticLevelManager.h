@@ -38,6 +38,7 @@ private:
     ExoticSchedule schedule_;
     /// The pending choice.
     bool isBonusLevel = false, isBossLevel = false;
+    bool racePopupStatusOnExoticPopup = false;
 };
 
 /// The banner on the win screen of a bonus or a boss level.

@@ -15,6 +15,7 @@
 #include "meta/map/SagaMapZoningManager.h"
 #include "rewards/trophyroad/TrophiesRoadManager.h"
 #include "ui/screens/navbar/NavBarManager.h"
+#include "meta/race/RaceModeManager.h"
 
 namespace quarn {
 
@@ -62,6 +63,10 @@ void SagaMapLevelObject::UpdateVisualStatus(bool unlocked, bool fromGameplay) {
         bonusLevelPlatform->Get<SagaMapLevelObjectDumb>()->UpdateVisualStatus(unlocked, fromGameplay);
     if (haveBossLevel)
         bossLevelPlatform->Get<SagaMapLevelObjectDumb>()->UpdateVisualStatus(unlocked, fromGameplay);
+    if (!raceStartLineVisual) return;
+    const RaceLines lines = RaceLines::At(levelObjectNumber);
+    raceStartLineVisual->SetActive(lines.start);
+    raceFinishLineVisual->SetActive(lines.finish);
 }
 
 void SagaMapLevelObject::UpdateStatusMaterial() {

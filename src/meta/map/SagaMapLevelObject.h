@@ -55,6 +55,8 @@ public:
     Ref<Object> chestPlatform, chestClosed, chestOpenAnim, chestOpenned;
     /// Each holds a `SagaMapLevelObjectDumb`; absent while there are no such levels.
     Ref<Object> bonusLevelPlatform, bossLevelPlatform;
+    /// Absent while races are switched off.
+    Ref<Object> raceStartLineVisual, raceFinishLineVisual;
 
     Ref<LevelPlatformSelectedFeedbacks> levelPlatformSelectedFeedbacks;
     Ref<Object> starsParent;

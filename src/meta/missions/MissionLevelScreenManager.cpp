@@ -12,6 +12,8 @@
 #include "meta/singular/SingularMissionProgressView.h"
 #include "ui/screens/CoinView.h"
 #include "ui/screens/navbar/NavBarManager.h"
+#include "meta/race/RaceModeManager.h"
+#include "meta/race/RaceTrack.h"
 
 namespace quarn {
 namespace {
@@ -53,6 +55,7 @@ void MissionLevelScreenManager::OnMissionLevelLoaded() {
     SingularMissionProgressView::Instance->object.SetActive(false);
     navBarSettings->SetActive(false);
     if (const auto bar = NavBarManager::Instance()) bar->HideNavBar();
+    if (const auto track = RaceModeManager::Instance()->progressUI) track->ForceHideRaceModeUI();
 
     const MissionPtr mission = MissionsManager::Instance()->GetActiveMissionDatas();
     missionObjectivePopup->SetActive(!Keys::MISSION_DID_FIRST.IsSet());

@@ -7,19 +7,13 @@
 #include "meta/missions/MissionsManager.h"
 #include "ui/screens/Showing.h"
 #include "ui/screens/navbar/NavBarManager.h"
+#include "meta/race/RaceModeManager.h"
 
 namespace quarn {
 namespace {
 
 constexpr PrefKey kTabShown{"MissionNavBarButton"};
 constexpr int kLockedShown = 3;
-
-void AllowNativeAd(bool allowed) {
-    const auto ad = NativeAdController::Instance();
-    if (!ad) return;
-    ad->CanShow = allowed;
-    allowed ? ad->ShowNativeAd() : ad->HideNativeAd();
-}
 
 void Focus(NavBarButtonType tab) {
     if (const auto bar = NavBarManager::Instance()) bar->SetFocusOn(tab);
@@ -97,6 +91,7 @@ void MissionsTab::OpenMissionTab() {
     Keys::MISSION_FORCE_NEW_MISSION_FEEDBACK.Delete();
     SetActiveIfAny(newMissionAvailableVisual, false);
     MissionsManager::Instance()->CheckForMissionsInit();
+    wasRacePopupOpen |= PutRaceInvitationAside();
     RefreshAllMissionButtons();
 
     if (!Keys::MISSION_TAB_ONBOARDED.Exists()) {
@@ -112,6 +107,7 @@ void MissionsTab::CloseMissionTab(bool lockNavBarFocus) {
     tabObject->SetActive(missionTabOpen = false);
     if (!lockNavBarFocus) Focus(NavBarButtonType::Play);
     AllowNativeAd(true);
+    if (std::exchange(wasRacePopupOpen, false)) RaceModeManager::Instance()->ShowStartPopup();
 }
 
 void MissionsTab::RefreshAllMissionButtons() {

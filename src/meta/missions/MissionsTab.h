@@ -39,6 +39,8 @@ public:
     Ref<Object> allMissionCompletedVisual, newMissionAvailableVisual;
     float bottomPanelOffset = -70;
     bool missionTabOpen = false;
+    /// The race invitation waits for the tab to close.
+    bool wasRacePopupOpen = false;
 
     /// Absent while the missions are switched off.
     static Ref<MissionsTab> OfScene();
@@ -51,8 +53,6 @@ private:
     void OnFirstFrame() override;
     /// False when there was no mission to show.
     bool FillButtons();
-
-    bool wasRacePopupOpen = false;
 };
 
 /// Shows the navigation bar's tab from the day that the missions first appear.
