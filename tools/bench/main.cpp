@@ -80,6 +80,12 @@ void Frames(Driver& driver) {
     Report("resident", ResidentMegabytes(), "MB", 150);
 }
 
+/// The slowest frame while the screens that follow a win load their pictures.
+void Opening(Driver& driver) {
+    Do(driver, "until phase SUCCESS");
+    Report("slowest frame", Do(driver, "profile 4")["frame_ms"]["max"].As<double>(), "ms", 33);
+}
+
 /// From the unload to the end of the first frame, drawing included; the middle one of several.
 template <int kTargetMilliseconds>
 void Reload(Driver& driver) {
@@ -105,6 +111,8 @@ const std::vector<std::string> kEverything{"--config", "config/everything.json"}
 /// The level maker puts the longest last.
 const std::string kLongestBonus =
     "set MissionOnboarded 1; set BonusLevels 1; set CurrentBonusLevels 9; until phase MAIN_MENU";
+const std::string kBeforeWin = "until phase MAIN_MENU; profile 1; steer win; until phase BONUSEND; profile 1";
+const std::string kWin = kBeforeWin + "; until phase SUCCESS; profile 0.5";
 
 const Scene kScenes[] = {
     {"start-up", {}, "", FirstFrame},
@@ -120,6 +128,10 @@ const Scene kScenes[] = {
      {"--config", "config/map-menu.json"},
      "set currentMaxLevel 11; set didSagaMapIntro 2; wait 1; profile 1",
      Frames},
+    {"the leaderboard", {}, kWin, Frames},
+    {"opening the leaderboard", {}, kBeforeWin, Opening},
+    {"a league's table", kEverything, "set MissionOnboarded 1; " + kWin, Frames},
+    {"opening a league's table", kEverything, "set MissionOnboarded 1; " + kBeforeWin, Opening},
     {"the driver, not drawing", {}, "", DriverSpeed},
 };
 

@@ -23,6 +23,7 @@ std::vector<Page> KitMotionPages();
 std::vector<Page> TextPages();
 std::vector<Page> WorldPages();
 std::vector<Page> GiftPages();
+std::vector<Page> RivalPages();
 std::vector<Page> CarouselPages();
 
 std::vector<Page> AllPages();

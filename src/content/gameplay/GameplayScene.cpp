@@ -26,6 +26,8 @@
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/tower/Base.h"
 #include "content/race/Races.h"
+#include "content/leaderboard/Leaderboard.h"
+#include "content/leagues/Leagues.h"
 
 namespace quarn {
 namespace {
@@ -103,6 +105,8 @@ void BuildGameplayScene(Node scene) {
     AddLetters(stage);
     AddChestRoom(stage);
     AddSingularMissions(stage);
+    AddLeagues(stage);
+    AddLeaderboard(stage);
     AddFlow(scene);
 
     // After the flow, whose first phase shows the bar that the onboarding hides.

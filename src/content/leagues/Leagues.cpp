@@ -17,7 +17,9 @@ using namespace palette;
 Template ChestTemplate(ChestColors colors) {
     return {"LeagueChest", [colors](Node root) {
                 root.Add<SagaMapChestTween>();
-                AddOpening(root, Chest(root, colors)).SetEnabled(false);
+                auto& opening = AddOpening(root, Chest(root, colors));
+ opening.SetEnabled(false);
+ opening.RayContainer->SetLocalScale(0);
             }};
 }
 

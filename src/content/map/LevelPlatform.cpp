@@ -121,39 +121,7 @@ void Feedbacks(Node body, SagaMapLevelObject& platform) {
 
 Node OpeningChest(Node stand) {
     const Node chest = Chest(stand).Named("Opening").Inactive();
-    auto& opening = chest.Add<SagaMapChestOpenningTween>();
-    opening.hinge = chest.Find("Hinge");
-    opening.timeFactor = 0.09f;
-    opening.yMovementAmplitude = 0.35f;
-
-    const Node rays = chest.Child("Rays").At(0, 0.75f, 1.1f);
-    rays.Add<FacesMapCamera>();
-    opening.RayContainer = rays;
-    opening.Rays1 = WorldSprite(rays, "Rays1", "shapes/sunburst", 4.4f, kGold);
-    opening.Rays2 = WorldSprite(rays, "Rays2", "shapes/sunburst", 3.2f, kWhite.WithAlpha(0.8f));
-    opening.smokeFX = Particles(chest, "Smoke",
-                                {.sprite = Sprite::Named("fx/disc"),
-                                 .burst = 12,
-                                 .shape = Emitter::Shape::Ring,
-                                 .radius = 0.3f,
-                                 .lifetime = {0.4f, 0.7f},
-                                 .speed = {1, 1.8f},
-                                 .size = {0.2f, 0.36f},
-                                 .sizeOverLife = {{0, 1}, {1, 0}},
-                                 .gravity = {0, 1, 0},
-                                 .drag = 3});
-    opening.coinFX = Particles(chest, "Coins",
-                               {.sprite = Sprite::Named("icons/coin"),
-                                .burst = 18,
-                                .shape = Emitter::Shape::Cone,
-                                .coneAngle = 20,
-                                .lifetime = {0.9f, 1.3f},
-                                .speed = {3.4f, 5.4f},
-                                .size = {0.2f, 0.28f},
-                                .flutter = {0.8f, 1.6f},
-                                .sizeOverLife = {{0.75f, 1}, {1, 0}},
-                                .gravity = {0, -8, 0}})
-                         .At(0, 0.5f);
+    AddOpening(chest, chest).RayContainer->Add<FacesMapCamera>();
     return chest;
 }
 

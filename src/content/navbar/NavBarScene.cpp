@@ -7,6 +7,8 @@
 #include "meta/missions/MissionsTab.h"
 #include "ui/screens/navbar/BouncingBallSpriteTween.h"
 #include "ui/screens/navbar/NavBarTabs.h"
+#include "rewards/leagues/LeagueViews.h"
+#include "framework/config/RemoteConfigsLoader.h"
 
 namespace quarn {
 namespace {
@@ -62,6 +64,9 @@ void Tabs(Node bar, NavBarManager& manager, NavBarCanvasSwitcher& switcher) {
     const Node map = Tab(row, "Map", Map, "pin", Tr("NAVBAR_MAP"));
     map.Find("MapTab").Add<SagaMapButton>();
     ChallengesTab(row, manager, switcher);
+    const Node league = Tab(row, "League", League, "trophy", Tr("NAVBAR_LEAGUE"));
+    optional.LeagueButtonObject = league;
+    Badge(IconOf(league)).Add<LeagueNavbarNotif>().button = league;
     const Node soon = Tab(row, "Soon", Leaderboard, "lock", Tr("NAVBAR_SOON"));
     IconOf(soon).Tint(kMuted);
     soon.Get<NavBarLegacyGenericButton>().ChangeNavBarButtonVisualOnSelect = false;

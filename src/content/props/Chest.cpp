@@ -1,6 +1,7 @@
 #include "content/props/Chest.h"
 
 #include "content/props/Props.h"
+#include "meta/map/SagaMapChestTweens.h"
 
 namespace quarn {
 namespace {
@@ -80,6 +81,42 @@ Node Chest(Node parent, const ChestColors& colors) {
     Prop(
         chest.Child("Hinge").At(0, kBoxHeight, kDepth / 2), "ChestLid", [=] { return Lid(colors); }, variant);
     return chest;
+}
+
+SagaMapChestOpenningTween& AddOpening(Node root, Node chest) {
+    auto& opening = root.Add<SagaMapChestOpenningTween>();
+    opening.hinge = chest.Find("Hinge");
+    opening.timeFactor = 0.09f;
+    opening.yMovementAmplitude = 0.35f;
+
+    const Node rays = root.Child("Rays").At(0, 0.75f, 1.1f);
+    opening.RayContainer = rays;
+    opening.Rays1 = WorldSprite(rays, "Rays1", "shapes/sunburst", 4.4f, palette::kGold);
+    opening.Rays2 = WorldSprite(rays, "Rays2", "shapes/sunburst", 3.2f, kWhite.WithAlpha(0.8f));
+    opening.smokeFX = Particles(root, "Smoke",
+                                {.sprite = Sprite::Named("fx/disc"),
+                                 .burst = 12,
+                                 .shape = Emitter::Shape::Ring,
+                                 .radius = 0.3f,
+                                 .lifetime = {0.4f, 0.7f},
+                                 .speed = {1, 1.8f},
+                                 .size = {0.2f, 0.36f},
+                                 .sizeOverLife = {{0, 1}, {1, 0}},
+                                 .gravity = {0, 1, 0},
+                                 .drag = 3});
+    opening.coinFX = Particles(root, "Coins",
+                               {.sprite = Sprite::Named("icons/coin"),
+                                .burst = 18,
+                                .shape = Emitter::Shape::Cone,
+                                .coneAngle = 20,
+                                .lifetime = {0.9f, 1.3f},
+                                .speed = {3.4f, 5.4f},
+                                .size = {0.2f, 0.28f},
+                                .flutter = {0.8f, 1.6f},
+                                .sizeOverLife = {{0.75f, 1}, {1, 0}},
+                                .gravity = {0, -8, 0}})
+                         .At(0, 0.5f);
+    return opening;
 }
 
 } // namespace quarn

@@ -29,16 +29,16 @@ void PlayerLane(Node rail, RaceModeRaceProgressUI& view) {
     const Node head = meter.Child("Rail").Fill().Child("Head");
     view.playerSliderHead = meter;
     view.playerSliderHead->handle = head;
-    const Node tag = Plate(head.Child("Upright").Turned({0, 0, -90}), kCoin, 16).Size(88, 68).At(-78, 0);
-    Plate(tag, kCoin, 5).Size(26).At(42, 0).Turned({0, 0, 45});
-    view.playerFlag = Flag(tag, 80);
+    const Node tag = Plate(head.Child("Upright").Turned({0, 0, -90}), kCoin, 16).Size(76, 60).At(-80, 0);
+    Plate(tag, kCoin, 5).Size(26).At(34, 0).Turned({0, 0, 45});
+    view.playerFlag = Flag(tag, 70);
 }
 
 void OpponentLanes(Node rail, RaceModeRaceProgressUI& view) {
-    const Node lanes = rail.Child("Opponents").At(0, -52);
+    const Node lanes = rail.Child("Opponents");
     for (int i = 0; i < Race::kRacers; ++i) {
-        const Node marker = lanes.Child("Racer").At(-52 - 34 * float(i), -kTrackLength / 2);
-        const Node tag = Plate(marker, kInk, 10).Size(56, 42).At(0, i % 2 ? -16 : 0);
+        const Node marker = lanes.Child("Racer").At(-146 - 27 * float(i), -kTrackLength / 2);
+        const Node tag = Plate(marker, kInk, 10).Size(56, 42).At(0, i % 2 ? -18 : 18);
         view.racersView[i] = marker;
         view.racersFlags[i] = Flag(tag, 54);
     }

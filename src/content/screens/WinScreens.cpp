@@ -42,8 +42,10 @@ void SuccessScreen(Node canvas) {
     const Node screen = FullScreen(canvas, "SuccessScreen");
     AddFader<SuccessView>(screen);
     Backdrop(screen);
-    Sunburst(screen, 1150, kWhite.WithAlpha(0.2f)).At(0, kPrizeHeight);
-    PopsOn(SuccessView::OnShow, Ribbon(screen, Tr("WIN_TITLE"), palette::kGo).Width(820).At(0, 660));
+    // These wait for the leaderboard, which has the backdrop to itself.
+    const Node cheer = StartsOn(WinCoinView::OnShow, screen.Child("Cheer"));
+    Sunburst(cheer, 1150, kWhite.WithAlpha(0.2f)).At(0, kPrizeHeight);
+    PopsOn(WinCoinView::OnShow, Ribbon(cheer, Tr("WIN_TITLE"), palette::kGo).Width(820).At(0, 660));
     SoundsOn(SuccessView::OnShow, screen, "win");
 }
 

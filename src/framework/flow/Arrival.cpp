@@ -9,6 +9,7 @@
 #include "ui/screens/MainMenuView.h"
 #include "ui/screens/UI.h"
 #include "ui/screens/navbar/NavBarManager.h"
+#include "rewards/leagues/LeagueViews.h"
 
 namespace quarn {
 
@@ -55,6 +56,8 @@ void LegacyUIOpener::OnFirstFrame() {
     if (std::exchange(router->shouldAutoOpenSettings, false)) UI::Instance()->SettingsClicked();
     if (std::exchange(router->shouldAutoOpenChallengesTab, false))
         if (const auto missions = MissionsTab::OfScene()) missions->OpenMissionTab();
+    if (std::exchange(router->shouldAutoOpenLeagueTab, false))
+        if (const auto league = LeagueTab::OfScene()) league->OpenLeagueTab();
 }
 
 void LegacyUIOpener::ShowVideoOrLeave() {

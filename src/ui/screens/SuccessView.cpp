@@ -3,6 +3,8 @@
 #include "gameplay/ball/mc.h"
 #include "ui/screens/WinCoinView.h"
 #include "ui/screens/WinPanelView.h"
+#include "framework/config/FeatureManager.h"
+#include "rewards/leaderboard/DynamicLeaderboardController.h"
 
 namespace quarn {
 
@@ -13,6 +15,23 @@ void SuccessView::OnFirstFrame() {
 void SuccessView::Show(bool isBonus) {
     _isBonus = isBonus;
     VideoButtonView::Show();
+    FeatureManager::Config().WorldLeaderboard ? ShowLeaderboard() : CoinViewShow();
+}
+
+void SuccessView::ShowLeaderboard() {
+    DynamicLeaderboardController& board = *DynamicLeaderboardController::Instance();
+    board.Next.Add(this, &SuccessView::NoThanksWorldLeaderboard);
+    board.RvWatch.Add(this, &SuccessView::AfterWorldLeaderboard);
+    board.ShowDynamicLeaderboard(mc::Score());
+    board.Play();
+}
+
+void SuccessView::AfterWorldLeaderboard(bool rewarded) {
+    DynamicLeaderboardController& board = *DynamicLeaderboardController::Instance();
+    board.Next.Remove(this);
+    board.RvWatch.Remove(this);
+    if (rewarded) return ShowLeaderboard();
+    board.Hide(false);
     CoinViewShow();
 }
 

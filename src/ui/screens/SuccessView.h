@@ -4,7 +4,7 @@
 
 namespace quarn {
 
-/// The backdrop of a win, which leads through its steps: the coins, and then the win panel.
+/// The backdrop of a win, which leads through its steps: the leaderboard, the coins, and then the win panel.
 class SuccessView final : public VideoButtonView<SuccessView> {
 public:
     void Show() override { Show(false); }
@@ -13,6 +13,9 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void ShowLeaderboard();
+    void AfterWorldLeaderboard(bool rewarded);
+    void NoThanksWorldLeaderboard() { AfterWorldLeaderboard(false); }
     void CoinViewShow();
     void OnWinCoinHide();
 

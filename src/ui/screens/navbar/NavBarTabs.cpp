@@ -8,6 +8,7 @@
 #include "rewards/shop/CasualUIManager.h"
 #include "ui/screens/MainMenuView.h"
 #include "ui/screens/UI.h"
+#include "rewards/leagues/LeagueViews.h"
 
 namespace quarn {
 namespace {
@@ -27,6 +28,14 @@ void LaunchFor(bool SceneLoader::*request) {
 
 void CloseMissionsTab(bool keepFocus) {
     if (const auto missions = MissionsTab::OfScene()) missions->CloseMissionTab(keepFocus);
+}
+
+/// Closing it takes the focus from every tab, so the one that was pressed gets it back.
+void LeaveLeagueTabFor(NavBarButtonType pressed) {
+    const auto league = LeagueTab::OfScene();
+    if (!league || !league->leagueTabOpen) return;
+    league->CloseLeagueTab(false);
+    NavBarManager::Instance()->SetFocusOn(pressed, true);
 }
 
 } // namespace
@@ -49,7 +58,7 @@ void Tab::InitButton() {
     case Map: return bind(nullptr, nullptr, &Tab::MapSagaMapClosed);
     case Challenges:
         return bind(&Tab::ChallengesButton, &Tab::ChallengesSagaMapOpened, &Tab::ChallengesSagaMapClosed);
-    case League: return bind(nullptr, &Tab::LeagueSagaMapOpened, nullptr);
+    case League: return bind(&Tab::LeagueButton, &Tab::LeagueSagaMapOpened, &Tab::LeagueButton);
     case Shop: return;
     }
 }
@@ -79,6 +88,7 @@ void Tab::Wear(const Look& look) {
 }
 
 void Tab::SkinsButton() {
+    LeaveLeagueTabFor(buttonType);
     CloseMissionsTab(true);
     if (const auto menu = MainMenuView::Instance()) menu->OnSkinButtonClicked();
     Report("SkinsButton");
@@ -123,6 +133,7 @@ void Tab::SettingsSagaMapOpened() {
 }
 
 void Tab::PlayButton() {
+    LeaveLeagueTabFor(buttonType);
     if (const auto shop = CasualUIManager::Instance()) shop->CloseSkinShop();
     CloseMissionsTab(false);
     Report("PlayButton");
@@ -145,6 +156,7 @@ void Tab::MapSagaMapClosed() {
 }
 
 void Tab::ChallengesButton() {
+    LeaveLeagueTabFor(buttonType);
     if (const auto shop = CasualUIManager::Instance()) shop->CloseSkinShopDiscret();
     if (const auto missions = MissionsTab::OfScene()) missions->OpenMissionTab();
 }
@@ -157,6 +169,12 @@ void Tab::ChallengesSagaMapOpened() {
 void Tab::ChallengesSagaMapClosed() {
     directAction();
     Report("ChallengesSagaMapClosed");
+}
+
+void Tab::LeagueButton() {
+    if (const auto shop = CasualUIManager::Instance()) shop->CloseSkinShopDiscret();
+    CloseMissionsTab(true);
+    if (const auto league = LeagueTab::OfScene()) league->OpenLeagueTab();
 }
 
 void Tab::LeagueSagaMapOpened() {

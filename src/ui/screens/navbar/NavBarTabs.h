@@ -44,6 +44,7 @@ public:
     void ChallengesButton();
     void ChallengesSagaMapOpened();
     void ChallengesSagaMapClosed();
+    void LeagueButton();
     void LeagueSagaMapOpened();
 
 private:
