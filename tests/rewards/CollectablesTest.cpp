@@ -24,6 +24,7 @@ protected:
 
     /// Pickups fall where chance puts them, so how many levels it takes to collect them is not fixed.
     void PlayUntil(const std::function<bool()>& condition) {
+        Do("set WAS_SKINSHOP_VISITED 1; set raceNextTimeToAsk 99"); // nothing may hold the tower
         const auto isWon = [] { return mc::Instance() && Ball().isLevelFinished; };
         for (int level = 0; level < 10; ++level) {
             Do("until phase MAIN_MENU; steer win");

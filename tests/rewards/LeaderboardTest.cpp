@@ -41,23 +41,28 @@ protected:
         return shown;
     }
 
-    static int LockedVideoSkins() { return int(SkinManager::Instance()->GetLockedSkinDataByType(ESkinType::RV).size()); }
+    static int LockedVideoSkins() {
+        return int(SkinManager::Instance()->GetLockedSkinDataByType(ESkinType::RV).size());
+    }
 };
 
 TEST_F(Leaderboard, RowsReadInOrderRoundThePlayerAndContinueAlwaysComes) {
     constexpr int kMost = std::numeric_limits<int>::max();
-    const std::array<int, 3> cases[] = {{15000, 0, 500}, {15000, 0, 0}, {900, kMost - 5, 500}, {30, 100, 500}};
+    const std::array<int, 3> cases[] = {
+        {15000, 0, 500}, {15000, 0, 0}, {900, kMost - 5, 500}, {30, 100, 500}};
     for (const auto& [rank, total, score] : cases) {
         SCOPED_TRACE(fmt::format("rank {}, total {}, score {}", rank, total, score));
         Configure("{}");
-        Do(fmt::format("set {} {}; set {} {}", Controller::CurrentRankKey.name, rank, Controller::CurrentScoreKey.name, total));
+        Do(fmt::format("set {} {}; set {} {}", Controller::CurrentRankKey.name, rank,
+                       Controller::CurrentScoreKey.name, total));
         EnterLevel(0);
         Win(score);
         Do("until button Continue 5; wait 0.5");
 
         const auto rows = Rows();
         ASSERT_EQ(rows.size(), 5u);
-        EXPECT_THAT(rows, testing::Contains(std::pair{std::max(Controller::CurrentRankKey.Get(), 1), SaturatingAdd(total, score)}));
+        EXPECT_THAT(rows, testing::Contains(std::pair{std::max(Controller::CurrentRankKey.Get(), 1),
+                                                      SaturatingAdd(total, score)}));
         for (std::size_t i = 1; i < rows.size(); ++i) {
             EXPECT_EQ(rows[i].first, rows[i - 1].first + 1);
             EXPECT_LE(rows[i].second, rows[i - 1].second);
@@ -93,7 +98,8 @@ TEST_F(Leaderboard, TheRecyclingListKeepsItsRowsInOrderAsItScrolls) {
     list.itemTemplate = {"Row", [](Object& row) {
                              row.SetSize({100, 50});
                              auto& view = row.Add<LeaderboardListItemView>();
-                             view.rankText = view.playerText = view.scoreText = row.AddChild("Text").Add<Text>();
+                             view.rankText = view.playerText = view.scoreText =
+                                 row.AddChild("Text").Add<Text>();
                              view.flagImage = view.backgroundImage = row.Add<Image>();
                          }};
     list.Initialize([](int position) { return LeaderboardListItemModel{.rank = position}; }, 100);
@@ -117,7 +123,8 @@ TEST_F(Leaderboard, OnePromotionPaysOneChestEvenIfItIsNeverOpened) {
     EXPECT_EQ(LeaguesManager::CurrentLeagueKey.Get(), 1);
     EXPECT_EQ(LockedVideoSkins(), locked - 1);
 
-    for (const SkinPtr& skin : SkinManager::Instance()->GetLockedSkinDataByType(ESkinType::RV)) skin->Unlock();
+    for (const SkinPtr& skin : SkinManager::Instance()->GetLockedSkinDataByType(ESkinType::RV))
+        skin->Unlock();
     const int before = CurrencyManager::GetCurrency();
     Win(10);
     Do("until button Claim; tap Claim; until text \"RANK UP!\" 8");

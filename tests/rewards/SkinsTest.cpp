@@ -25,7 +25,7 @@ protected:
     void WinToChest() {
         Do("set WAS_SKINSHOP_VISITED 1");
         EnterLevel(4);
-        Do("key D; until button WatchForChest 30");
+        Do("key D; until button Continue; tap Continue; until button WatchForChest 30");
     }
     static SkinManager& Manager() { return *SkinManager::Instance(); }
     static int Owned(ESkinType type) {
@@ -109,7 +109,7 @@ TEST_F(Skins, VideosUnlockASkinAndTheirCooldownSurvivesARelaunch) {
 TEST_F(Skins, AChallengeIsAnnouncedAndItsSkinCanBeChosen) {
     Do("set challengeCounter0 9; set didSagaMapIntro 2");
     EnterLevel(1);
-    Do(R"(key D; until text "New skin" 10; wait 15; tap Play)");
+    Do(R"(key D; until text "New skin" 10; until button Continue; tap Continue; wait 15; tap Play)");
     Do("until phase MAIN_MENU; wait 1");
     Reopen();
     Do(R"(tap FeatsPage; wait 0.3; tap Bomb; expect text "Win 30 levels"; tap Atom; expect pref SkinSelected 12)");
@@ -147,7 +147,7 @@ TEST_F(Skins, AChestOfTheMapLeadsToItsScreenAndBack) {
         Configure(R"({"WyxChestRoadImprovementsConfig": {"Enabled": true, "GoldenChestRoad": true}})");
         Do("set didSagaMapIntro 2");
         EnterLevel(3);
-        Do("key D; until button WatchForChest 40; wait 1");
+        Do("key D; until button Continue; tap Continue; until button WatchForChest 40; wait 1");
         Do(way);
         Do("until button Play 10; until button SkinsTab 2; tap Play; until button BuySkin 5");
     }

@@ -32,8 +32,8 @@ void Footer(Node scene, const std::string& heading, const std::string& previous,
 
 std::vector<Page> AllPages() {
     std::vector<Page> pages;
-    for (const auto family :
-         {WidgetPages, KitControlPages, KitMotionPages, GiftPages, RivalPages, CarouselPages, TextPages, WorldPages})
+    for (const auto family : {WidgetPages, KitControlPages, KitMotionPages, GiftPages, RivalPages,
+                              CarouselPages, TextPages, WorldPages})
         std::ranges::move(family(), std::back_inserter(pages));
     return pages;
 }

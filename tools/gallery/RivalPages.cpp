@@ -22,7 +22,8 @@ void Profiles(Sheet sheet) {
     const auto label = [&](float y) -> PlayerProfileView& {
         const Node root = sheet.world.Child("Label").At(1.2f, y);
         auto& view = root.Add<PlayerProfileView>();
-        view._flag = WorldSprite(root, "Flag", "portraits/default_flag", 1.6f).At(-4.6f, 0).Scaled({1, 0.75f, 1});
+        view._flag =
+            WorldSprite(root, "Flag", "portraits/default_flag", 1.6f).At(-4.6f, 0).Scaled({1, 0.75f, 1});
         view._name = root.Child("Name").Add<WorldText>();
         return view;
     };
@@ -53,7 +54,8 @@ void EarlierLeaguePanel(Sheet sheet) {
     view.PercentageText = Label(panel, "", 70).Top(50);
     const Node ladder = panel.Child("Ladder").At(70, -560);
     view.HighlightIndicator = Plate(ladder, kCoin, 48).Size(748, 194);
-    for (int league = 0; league < BremleaguesManager::LEAGUES_COUNT; ++league) EarlierRung(ladder, view, league);
+    for (int league = 0; league < BremleaguesManager::LEAGUES_COUNT; ++league)
+        EarlierRung(ladder, view, league);
     const Node avatar = ladder.Child("Avatar");
     view.InfoAvatarIndicator = avatar;
     const Node portrait = Picture(avatar, "portraits/anonymous").Size(130).At(-460, 0);

@@ -3,8 +3,8 @@
 #include "content/gameplay/Themes.h"
 #include "content/screens/Motion.h"
 #include "content/style/Style.h"
-#include "meta/exotic/ExoticLevelManager.h"
 #include "gameplay/tower/TowerLock.h"
+#include "meta/exotic/ExoticLevelManager.h"
 
 namespace quarn {
 namespace {

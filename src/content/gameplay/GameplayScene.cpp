@@ -12,8 +12,11 @@
 #include "content/gameplay/Rings.h"
 #include "content/gameplay/Schemes.h"
 #include "content/kit/Banner.h"
+#include "content/leaderboard/Leaderboard.h"
+#include "content/leagues/Leagues.h"
 #include "content/letters/Letters.h"
 #include "content/missions/Missions.h"
+#include "content/race/Races.h"
 #include "content/screens/Screens.h"
 #include "content/skins/Skins.h"
 #include "content/style/Style.h"
@@ -25,9 +28,6 @@
 #include "gameplay/camera/MainCamera.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/tower/Base.h"
-#include "content/race/Races.h"
-#include "content/leaderboard/Leaderboard.h"
-#include "content/leagues/Leagues.h"
 
 namespace quarn {
 namespace {

@@ -86,7 +86,8 @@ Node Table(Node root, Screen& screen, RowStyle style) {
     constexpr float kTopY = kRowsShown / 2 * kPitch;
     screen.from = window.Child("From").At(0, Screen::kStartGap * kPitch);
     screen.to = window.Child("To").At(0, Screen::kEndGap * kPitch);
-    screen.contentRank1 = screen.contentRank2 = window.Child("Summit").At(0, Screen::kEndGap * kPitch + kTopY);
+    screen.contentRank1 = screen.contentRank2 =
+        window.Child("Summit").At(0, Screen::kEndGap * kPitch + kTopY);
     screen.playerItemRank1 = table.Child("FirstPlace").At(0, kTopY);
     screen.playerListItem = TableRow<LeaderboardPlayerListItemView>(table, style, 0);
     screen.shiny = screen.playerListItem->object.Find("Card")->Add<Shine>();
@@ -141,7 +142,9 @@ void LeagueTable(Node parent, DynamicLeaderboardController& controller) {
     view.highlightArrows = arrows.Scaled({0, 1, 1});
     for (const float x : {-440.f, 440.f})
         Looping(Icon(arrows.Child("Arrow").At(x, 0), "arrow_up", 96).Tint(kGo), 0.6f,
-                [](Object& arrow, float t) { arrow.SetAnchoredPosition({0, 24 * std::sin(t * kPi) - 12}); });
+                [](Object& arrow, float t) {
+                    arrow.SetAnchoredPosition({0, 24 * std::sin(t * kPi) - 12});
+                });
 
     controller.leaderboardUIGroup = heading;
     controller.leagueLeaderboardView = view;
@@ -152,7 +155,8 @@ void LeagueTable(Node parent, DynamicLeaderboardController& controller) {
 
 void AddLeaderboard(const Stage& stage) {
     auto& controller = stage.scene.Child("Leaderboard").Add<DynamicLeaderboardController>();
-    (Remote::WyxLeagueConfig->Enabled ? LeagueTable : WorldTable)(stage.scene.Find("Screens/SuccessScreen"), controller);
+    (Remote::WyxLeagueConfig->Enabled ? LeagueTable : WorldTable)(stage.scene.Find("Screens/SuccessScreen"),
+                                                                  controller);
 }
 
 } // namespace quarn

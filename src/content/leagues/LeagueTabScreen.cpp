@@ -13,7 +13,8 @@ using namespace palette;
 const Vec2 kRungSize{800, 166};
 
 LeagueInfoSlot& Rung(Node ladder, int league) {
-    const Node rung = ladder.Child("League").Size(kRungSize.x, kRungSize.y).At(0, LeagueTab::kPositions[league]);
+    const Node rung =
+        ladder.Child("League").Size(kRungSize.x, kRungSize.y).At(0, LeagueTab::kPositions[league]);
     auto& slot = rung.Add<LeagueInfoSlot>();
     slot.slotID = league;
     slot.slotDarkBg = Card(rung).Fill();
@@ -56,7 +57,8 @@ LeaguesSumUpPanel& Heading(Node screen, LeagueTab& tab) {
     auto& panel = sumUp.Add<LeaguesSumUpPanel>();
     panel.gems = Picture(sumUp).Size(140).Left(-40);
     const Node holder = sumUp.Child("Percentage").At(40, 0).Scaled(1 / LeagueTab::kPercentageScale);
-    tab.playersPercentageText = OutlinedLabel(holder, "", 56).Width(540).Tint(kGold).Scaled(LeagueTab::kPercentageScale);
+    tab.playersPercentageText =
+        OutlinedLabel(holder, "", 56).Width(540).Tint(kGold).Scaled(LeagueTab::kPercentageScale);
     return panel;
 }
 
@@ -72,7 +74,8 @@ void LeagueTabScreen(Node root, LeaguesManager& leagues) {
     Backdrop(screen);
     LeaguesSumUpPanel& sumUp = Heading(screen, tab);
 
-    const Node ladder = screen.Child("Ladder").At(tab.useCTAInfoScreen ? Vec3{45, -560, 0} : Vec3{0, -620, 0});
+    const Node ladder =
+        screen.Child("Ladder").At(tab.useCTAInfoScreen ? Vec3{45, -560, 0} : Vec3{0, -620, 0});
     const Node frame = Frame(ladder);
     for (int league = 0; league < std::ssize(LeagueTab::kPositions); ++league) {
         LeagueInfoSlot& slot = Rung(ladder, league);
@@ -89,7 +92,8 @@ void LeagueTabScreen(Node root, LeaguesManager& leagues) {
         tab.infoTabCTA = screen;
         tab.HighlightMask = frame;
         tab.AvatarIndicator = Avatar(ladder);
-        tab.closeButtonCTA = PrimaryButton(screen, "Close", Tr("LEAGUES_CLIMB")).Height(136).At(0, -644).OnClick(close);
+        tab.closeButtonCTA =
+            PrimaryButton(screen, "Close", Tr("LEAGUES_CLIMB")).Height(136).At(0, -644).OnClick(close);
     } else {
         tab.infoTabAdapted = screen;
         tab.closeButtonAdapted = CloseButton(screen).TopLeft(36, 36).OnClick(close);

@@ -18,8 +18,8 @@ Template ChestTemplate(ChestColors colors) {
     return {"LeagueChest", [colors](Node root) {
                 root.Add<SagaMapChestTween>();
                 auto& opening = AddOpening(root, Chest(root, colors));
- opening.SetEnabled(false);
- opening.RayContainer->SetLocalScale(0);
+                opening.SetEnabled(false);
+                opening.RayContainer->SetLocalScale(0);
             }};
 }
 
@@ -75,7 +75,8 @@ LeagueData ReadLeague(const Data& entry, int id) {
 
 std::vector<LeagueData> ReadLeagues() {
     std::vector<LeagueData> leagues;
-    for (const Data& entry : Data::Load("leagues.json").Items()) leagues.push_back(ReadLeague(entry, int(leagues.size())));
+    for (const Data& entry : Data::Load("leagues.json").Items())
+        leagues.push_back(ReadLeague(entry, int(leagues.size())));
     return leagues;
 }
 

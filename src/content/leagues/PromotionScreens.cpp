@@ -44,18 +44,27 @@ void Effects(Node room, LeagueRewardPanel& view) {
     view.glowFx = Motes(room, "Glow", "fx/soft_dot",
                         {.additive = true, .rate = 1.5f, .lifetime = {2}, .speed = {0}, .size = {2.4f, 3}})
                       .At(0, 0.5f, 1.2f);
-    view.shinesFx = Motes(room, "Shines", "shapes/sparkle",
-                          {.additive = true, .rate = 10, .radius = 1.5f, .speed = {0.1f}, .size = {0.2f, 0.4f}})
-                        .At(0, 0.9f);
+    view.shinesFx =
+        Motes(room, "Shines", "shapes/sparkle",
+              {.additive = true, .rate = 10, .radius = 1.5f, .speed = {0.1f}, .size = {0.2f, 0.4f}})
+            .At(0, 0.9f);
     view.fireworksFx = Motes(room, "Fireworks", "fx/star",
-                             {.burst = 28, .seconds = 1.25f, .lifetime = {0.9f, 1.3f}, .speed = {2.5f, 4.5f},
-                              .size = {0.16f, 0.3f}, .gravity = {0, -1.2f, 0}, .drag = 2})
+                             {.burst = 28,
+                              .seconds = 1.25f,
+                              .lifetime = {0.9f, 1.3f},
+                              .speed = {2.5f, 4.5f},
+                              .size = {0.16f, 0.3f},
+                              .gravity = {0, -1.2f, 0},
+                              .drag = 2})
                            .At(0, 1.9f, 1.5f)
                            .Inactive();
-    const Node orbit = Looping(room.Child("Orbit"), 1.6f, [](Object& self, float t) { self.SetLocalEuler({0, 360 * t, 0}); });
-    view.lightSpiralFx = Motes(orbit, "Spiral", "fx/disc",
-                               {.rate = 40, .lifetime = {2}, .speed = {0}, .size = {0.08f}, .gravity = {0, 0.9f, 0}})
-                             .At(1.1f, -0.1f);
+    const Node orbit = Looping(room.Child("Orbit"), 1.6f, [](Object& self, float t) {
+        self.SetLocalEuler({0, 360 * t, 0});
+    });
+    view.lightSpiralFx =
+        Motes(orbit, "Spiral", "fx/disc",
+              {.rate = 40, .lifetime = {2}, .speed = {0}, .size = {0.08f}, .gravity = {0, 0.9f, 0}})
+            .At(1.1f, -0.1f);
 }
 
 void Room(Node room, LeagueRewardPanel& view) {
@@ -128,8 +137,9 @@ Node RankUpScreen(Node root) {
     view.RankUPtextGroup = rankUp;
     view.RankUpText = rankUp;
     view.LeagueNametextGroup = Title(screen, Tr("LEAGUES_WELCOME"), 68).At(0, -530).Inactive();
-    view.NextButton =
-        PrimaryButton(screen, "Continue", Tr("WIN_CONTINUE")).At(0, -730).OnClick({view, &RankUpPanel::OnNextClicked});
+    view.NextButton = PrimaryButton(screen, "Continue", Tr("WIN_CONTINUE"))
+                          .At(0, -730)
+                          .OnClick({view, &RankUpPanel::OnNextClicked});
     return screen;
 }
 

@@ -2,12 +2,12 @@
 #include "content/map/MapContent.h"
 #include "content/props/Chest.h"
 #include "content/props/Props.h"
+#include "content/race/Races.h"
 #include "framework/config/RemoteConfigsLoader.h"
 #include "meta/exotic/SagaMapLevelObjectDumb.h"
 #include "meta/map/SagaMapChestTweens.h"
 #include "meta/map/SagaMapLevelObject.h"
 #include "meta/map/SagaMapMotion.h"
-#include "content/race/Races.h"
 
 namespace quarn {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "content/map/MapContent.h"
 #include "content/props/Props.h"
+#include "content/race/Races.h"
 #include "framework/flow/SceneLoader.h"
 #include "framework/startup/Preload.h"
 #include "meta/map/SagaMapCameraController.h"
@@ -10,7 +11,6 @@
 #include "meta/map/SagaMapTouchManager.h"
 #include "meta/map/SagaMapView.h"
 #include "meta/map/SagaMapZoningManager.h"
-#include "content/race/Races.h"
 
 namespace quarn {
 namespace {

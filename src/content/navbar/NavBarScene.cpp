@@ -5,10 +5,9 @@
 #include "framework/flow/Arrival.h"
 #include "meta/map/SagaMapButtons.h"
 #include "meta/missions/MissionsTab.h"
+#include "rewards/leagues/LeagueViews.h"
 #include "ui/screens/navbar/BouncingBallSpriteTween.h"
 #include "ui/screens/navbar/NavBarTabs.h"
-#include "rewards/leagues/LeagueViews.h"
-#include "framework/config/RemoteConfigsLoader.h"
 
 namespace quarn {
 namespace {

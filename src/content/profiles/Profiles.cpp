@@ -19,9 +19,10 @@ std::shared_ptr<CountriesDataStorage> ReadCountries() {
     storage->DefaultFlag = Portrait("default_flag");
     for (const Data& country : Data::Load("countries.json").Items()) {
         const auto code = country["code"].As<std::string>();
-        storage->Countries.push_back({country["name"].As<std::string>(), code,
-                                      Sprite::FromFile(fmt::format("{}/{}.png", kFlagFolder, Strings::ToLower(code))),
-                                      country.Get("randomizable", false)});
+        storage->Countries.push_back(
+            {country["name"].As<std::string>(), code,
+             Sprite::FromFile(fmt::format("{}/{}.png", kFlagFolder, Strings::ToLower(code))),
+             country.Get("randomizable", false)});
     }
     return storage;
 }

@@ -24,8 +24,9 @@ Node PopUp(Node canvas, std::string name) {
 }
 
 Node WavingFlag(Node parent, float size) {
-    return Looping(Icon(parent, "finish", size), 1.8f,
-                   [](Object& flag, float t) { flag.SetLocalEuler({0, 0, 8 * std::sin(t * 2 * kPi)}); });
+    return Looping(Icon(parent, "finish", size), 1.8f, [](Object& flag, float t) {
+        flag.SetLocalEuler({0, 0, 8 * std::sin(t * 2 * kPi)});
+    });
 }
 
 /// One line of the starting grid.
@@ -51,7 +52,8 @@ void Podium(Node stage, RaceModePopupEnd& view) {
         float x, height;
         Color color;
     };
-    const Step steps[] = {{0, 250, kCoin}, {-244, 180, Color::Hex(0xC3CEE4)}, {244, 130, Color::Hex(0xE08A4A)}};
+    const Step steps[] = {
+        {0, 250, kCoin}, {-244, 180, Color::Hex(0xC3CEE4)}, {244, 130, Color::Hex(0xE08A4A)}};
     for (int place = 1; const auto& [x, height, color] : steps) {
         const Node step = Card(stage, color).Size(236, height).Bottom(24, x);
         Title(step, std::to_string(place++), 84).Size(200, 120).At(0, 6);
@@ -84,7 +86,9 @@ Node CoinFountain(Node parent) {
 
 /// The scene's own counter lies under the dimmer, so the coins fly to this one in the same place.
 class Balance final : public Component {
-    void OnEnable() override { object.GetInChildren<Text>()->text = NumberText(CurrencyManager::GetCurrency()); }
+    void OnEnable() override {
+        object.GetInChildren<Text>()->text = NumberText(CurrencyManager::GetCurrency());
+    }
 };
 
 /// What both results share. `picture` fills the stage at the top of the panel.
@@ -135,7 +139,9 @@ RaceModePopupStart& RaceInvitation(Node canvas) {
     const Action accept{view, &RaceModePopupStart::PlayClicked};
     view.freeVisual = PrimaryButton(panel, "Race", Tr("RACE_START")).Width(620).Bottom(160).OnClick(accept);
     view.rvVisual = VideoButton(panel, "RaceForVideo", Tr("RACE_START")).Bottom(160).OnClick(accept);
-    TextButton(panel, "NoThanks", Tr("RACE_LATER")).Bottom(36).OnClick({view, &RaceModePopupStart::CloseClicked});
+    TextButton(panel, "NoThanks", Tr("RACE_LATER"))
+        .Bottom(36)
+        .OnClick({view, &RaceModePopupStart::CloseClicked});
     return view;
 }
 

@@ -51,7 +51,8 @@ Mesh Gate(Color dark) {
     Mesh gate;
     for (const float side : {-1.f, 1.f}) {
         const float x = side * (kColumns * kSquare / 2 + 0.02f);
-        gate += shapes::Cylinder(0.03f, kHeight + 0.5f, 0, 8).Moved({x, kHeight / 2 - 0.25f, 0}).Painted(kPaper);
+        gate +=
+            shapes::Cylinder(0.03f, kHeight + 0.5f, 0, 8).Moved({x, kHeight / 2 - 0.25f, 0}).Painted(kPaper);
         gate += shapes::Sphere(0.06f, 8).Moved({x, kHeight + 0.03f, 0}).Painted(kCoin);
     }
     for (int column = 0; column < kColumns; ++column)

@@ -1,5 +1,6 @@
 #include "content/startup/PreloadScene.h"
 
+#include "content/profiles/Profiles.h"
 #include "content/screens/CoinFlyIn.h"
 #include "content/style/Style.h"
 #include "framework/config/FeatureManager.h"
@@ -13,7 +14,6 @@
 #include "framework/startup/PlaneModeController.h"
 #include "framework/startup/Preload.h"
 #include "framework/startup/SceneNames.h"
-#include "content/profiles/Profiles.h"
 
 namespace quarn {
 namespace {

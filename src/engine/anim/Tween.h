@@ -136,13 +136,15 @@ Tween Property(Owner owner, std::function<T()> get, std::function<void(T)> set, 
 template <class T>
 Tween Value(Owner owner, T from, std::type_identity_t<T> to, float seconds,
             std::type_identity_t<std::function<void(T)>> set) {
-    return Property<T>(owner, [from] { return from; }, std::move(set), to, seconds);
+    return Property<T>(
+        owner, [from] { return from; }, std::move(set), to, seconds);
 }
 
 /// Tweens a public field of a component: `tween::Field(bar, &Image::fillAmount, 1, 0.3f)`.
 template <class C, class T>
 Tween Field(std::type_identity_t<Ref<C>> target, T C::*field, std::type_identity_t<T> to, float seconds) {
-    return Property<T>(target, [=] { return (*target).*field; }, [=](T value) { (*target).*field = value; }, to, seconds);
+    return Property<T>(
+        target, [=] { return (*target).*field; }, [=](T value) { (*target).*field = value; }, to, seconds);
 }
 
 /// The `color` of an image, a text or a sprite.
@@ -157,7 +159,8 @@ Tween Fade(Ref<C> target, float to, float seconds) {
     if constexpr (requires { target->alpha; }) {
         return Field(target, &C::alpha, to, seconds);
     } else {
-        return Property<float>(target, [=] { return target->color.a; }, [=](float a) { target->color.a = a; }, to, seconds);
+        return Property<float>(
+            target, [=] { return target->color.a; }, [=](float a) { target->color.a = a; }, to, seconds);
     }
 }
 

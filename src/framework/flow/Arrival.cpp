@@ -5,11 +5,11 @@
 #include "framework/services/QuarnAnalyticsManager.h"
 #include "gameplay/flow/GameManager.h"
 #include "meta/missions/MissionsTab.h"
+#include "rewards/leagues/LeagueViews.h"
 #include "rewards/trophyroad/TrophiesRoadManager.h"
 #include "ui/screens/MainMenuView.h"
 #include "ui/screens/UI.h"
 #include "ui/screens/navbar/NavBarManager.h"
-#include "rewards/leagues/LeagueViews.h"
 
 namespace quarn {
 

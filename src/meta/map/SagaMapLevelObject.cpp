@@ -13,9 +13,9 @@
 #include "meta/map/SagaMapTouchManager.h"
 #include "meta/map/SagaMapView.h"
 #include "meta/map/SagaMapZoningManager.h"
+#include "meta/race/RaceModeManager.h"
 #include "rewards/trophyroad/TrophiesRoadManager.h"
 #include "ui/screens/navbar/NavBarManager.h"
-#include "meta/race/RaceModeManager.h"
 
 namespace quarn {
 

@@ -9,11 +9,11 @@
 #include "gameplay/flow/GameManager.h"
 #include "meta/missions/MissionScreens.h"
 #include "meta/missions/MissionsManager.h"
+#include "meta/race/RaceModeManager.h"
+#include "meta/race/RaceTrack.h"
 #include "meta/singular/SingularMissionProgressView.h"
 #include "ui/screens/CoinView.h"
 #include "ui/screens/navbar/NavBarManager.h"
-#include "meta/race/RaceModeManager.h"
-#include "meta/race/RaceTrack.h"
 
 namespace quarn {
 namespace {

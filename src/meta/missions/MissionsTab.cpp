@@ -5,9 +5,9 @@
 #include "framework/services/AdPlacements.h"
 #include "gameplay/ball/mc.h"
 #include "meta/missions/MissionsManager.h"
+#include "meta/race/RaceModeManager.h"
 #include "ui/screens/Showing.h"
 #include "ui/screens/navbar/NavBarManager.h"
-#include "meta/race/RaceModeManager.h"
 
 namespace quarn {
 namespace {

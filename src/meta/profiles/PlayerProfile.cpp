@@ -49,7 +49,8 @@ void PlayerProfileView::OnLateUpdate() {
 
 void Example::OnFirstFrame() {
     CountryCodeProvider::Get({this, [this](const std::string& code) {
-                                  Introduce(*_playerView, PlayerProfileGenerator::GetProfile(_playerName, code));
+                                  Introduce(*_playerView,
+                                            PlayerProfileGenerator::GetProfile(_playerName, code));
                               }});
     const auto opponents = PlayerProfileGenerator::GetRandomProfiles(int(_opponentViews.size()));
     for (std::size_t i = 0; i < opponents.size(); ++i) Introduce(*_opponentViews[i], opponents[i]);

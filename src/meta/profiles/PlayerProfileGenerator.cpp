@@ -47,11 +47,13 @@ std::vector<ProfilePtr> PlayerProfileGenerator::GetRandomProfiles(int count) {
 
 ProfilePtr PlayerProfileGenerator::GetProfile(std::string name) {
     const auto country = Instance()->_dataStorage->GetRandomCountryData();
-    return std::make_shared<PlayerProfile>(std::move(name), country, Instance()->_picturesPool->GetRandomPicture());
+    return std::make_shared<PlayerProfile>(std::move(name), country,
+                                           Instance()->_picturesPool->GetRandomPicture());
 }
 
 ProfilePtr PlayerProfileGenerator::GetProfile(std::string name, std::string_view countryCode) {
-    return std::make_shared<PlayerProfile>(std::move(name), Instance()->_dataStorage->GetCountryData(countryCode),
+    return std::make_shared<PlayerProfile>(std::move(name),
+                                           Instance()->_dataStorage->GetCountryData(countryCode),
                                            Instance()->_picturesPool->GetAnonymPicture());
 }
 

@@ -24,8 +24,9 @@ public:
     std::string GetRandomPseudo(const PseudoPool* pool, int minCharacterCount, int maxCharacterCount) const;
     std::string GetRandomPseudo(const Pools& pools, int minCharacterCount, int maxCharacterCount) const;
     /// Repeats names when there are too few. This one takes no notice of the bounds.
-    std::vector<std::string> GetRandomPseudos(const PseudoPool* pool, int numberRequired, bool duplicateAllowed,
-                                              int minCharacterCount, int maxCharacterCount) const;
+    std::vector<std::string> GetRandomPseudos(const PseudoPool* pool, int numberRequired,
+                                              bool duplicateAllowed, int minCharacterCount,
+                                              int maxCharacterCount) const;
     std::vector<std::string> GetRandomPseudos(const Pools& pools, int numberRequired, bool duplicateAllowed,
                                               int minCharacterCount, int maxCharacterCount) const;
 

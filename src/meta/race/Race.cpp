@@ -122,8 +122,9 @@ void Race::StoreIdentities() const {
 
 void Race::DeleteRacers() {
     log::Info("[RaceModeManager] Deleting Racers Datas");
-    for (const PrefKey key : {Keys::RACE_START_TIME, Keys::RACE_PLAYER_LEVEL_REMAINING, Keys::RACE_PLAYER_RANK,
-                              Keys::RACE_CURRENT_RANK, Keys::RACE_ALL_RACERS_FINISHED})
+    for (const PrefKey key :
+         {Keys::RACE_START_TIME, Keys::RACE_PLAYER_LEVEL_REMAINING, Keys::RACE_PLAYER_RANK,
+          Keys::RACE_CURRENT_RANK, Keys::RACE_ALL_RACERS_FINISHED})
         key.Delete();
     for (int i = 0; i < kRacers; ++i)
         for (const auto suffix : {kTimePerLevel, kSecondsLeft, kLevelsLeft, kName, kCountry})

@@ -158,7 +158,8 @@ void RaceModeManager::GenerateRacers() {
     const double slowness = Keys::RACE_DID_FREE_TRY.Get() == 0 ? freeTryMultiplier : 1;
     Keys::RACE_DID_FREE_TRY.Set(1);
     for (int i = 0; i < kRacers; ++i) {
-        racersLevelTimeRemaining[i] = racersTimePerLevel[i] = std::max(Saturate(DrawTimePerLevel() * slowness), 1);
+        racersLevelTimeRemaining[i] = racersTimePerLevel[i] =
+            std::max(Saturate(DrawTimePerLevel() * slowness), 1);
         racersName[i] = racersProfiles.at(i)->Name;
         racersCountryCode[i] = racersProfiles.at(i)->CountryCode();
     }
@@ -175,6 +176,7 @@ void RaceModeManager::OnRacerRanked(int racer) {
 }
 
 void RaceModeManager::OnLevelWon() {
+    HidePopup(lockPopup);
     if (!IsOnRecord()) return;
     StopTick();
     if (Keys::QUARN_ALREADY_PLAYED_LEVEL.IsSet() || Keys::EXOTIC_BOSS_WAS.IsSet() ||

@@ -41,13 +41,15 @@ Race& RaceModeRaceProgressUI::ShownRace() const {
 }
 
 void RaceModeRaceProgressUI::SetupProgressUI() {
-    if (!RaceModeSagaMapManager::Instance()) return log::Error("Couldn't find RaceModeSagaMapManager.Instance");
+    if (!RaceModeSagaMapManager::Instance())
+        return log::Error("Couldn't find RaceModeSagaMapManager.Instance");
     Race& race = ShownRace();
     race.updateRaceUI.Remove(this);
     race.updateRaceUI.Add(this, &RaceModeRaceProgressUI::UpdateUI);
     if (isOnSagaMap) race.SetupPlayerProfile();
     playerFlag->sprite = race.realPlayerProfile->Flag();
-    for (int i = 0; const ProfilePtr& profile : race.racersProfiles) racersFlags[i++]->sprite = profile->Flag();
+    for (int i = 0; const ProfilePtr& profile : race.racersProfiles)
+        racersFlags[i++]->sprite = profile->Flag();
 
     const int start = Keys::RACE_START_LEVEL.Get(progress::CurrentLevel());
     for (int mark = 0; mark <= LastMark(); ++mark) {
@@ -120,7 +122,8 @@ void RaceModeUIDuringGameplay::OnFirstFrame() {
     if (!progressUI || !config.RaceMode || !config.RaceModeUIDuringGameplay) return;
     GameManager& game = *GameManager::Instance();
     game.onLevelStart.Add(this, [this] { progressUI->SetParent(object); });
-    for (Event<>* end : {&game.onLevelWon, &game.onLevelFail}) end->Add(this, [this] { object.SetActive(false); });
+    for (Event<>* end : {&game.onLevelWon, &game.onLevelFail})
+        end->Add(this, [this] { object.SetActive(false); });
 }
 
 } // namespace quarn

@@ -26,7 +26,8 @@ void DynamicLeaderboardController::OnFirstFrame() {
 float DynamicLeaderboardController::ShowDynamicLeaderboard(int score) {
     const int total = SaturatingAdd(GetCurrentScore(), score), current = GetCurrentRank();
     const Int2 range = GetSettings().scrollRanksMinMax;
-    const int ranks = _isLeague && Remote::WyxLeagueConfig->TestProgress ? current : random::Range(range.x, range.y);
+    const int ranks =
+        _isLeague && Remote::WyxLeagueConfig->TestProgress ? current : random::Range(range.x, range.y);
     SetCurrentRank(Saturate(double(current) - ranks + 1));
     SetCurrentScore(total);
 
@@ -53,7 +54,8 @@ void DynamicLeaderboardController::HideRvButton() {
 }
 
 const DynamicLeaderboardSettingsModel& DynamicLeaderboardController::GetSettings() const {
-    return _isLeague ? LeaguesManager::Instance->GetLeagueLeaderboardSettings(LeaguesManager::kCurrent) : settings;
+    return _isLeague ? LeaguesManager::Instance->GetLeagueLeaderboardSettings(LeaguesManager::kCurrent)
+                     : settings;
 }
 
 int DynamicLeaderboardController::GetCurrentRank() const {

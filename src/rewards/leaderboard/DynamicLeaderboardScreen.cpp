@@ -37,7 +37,8 @@ void Paint(LeaderboardListItemModel& row) {
     if (Board().IsLeague()) {
         const LeagueData& league = LeaguesManager::Instance->CurrentLeagueData();
         row.nameBackgroundColor = row.backgroundColor = league.primaryColor;
-        row.backgroundHighlightColor = Raised(settings.leagueHighlightColor, settings.backgroundColorSaturationAdd);
+        row.backgroundHighlightColor =
+            Raised(settings.leagueHighlightColor, settings.backgroundColorSaturationAdd);
         row.pictureFrameColor = league.pictureFrameColor;
     } else {
         const int band = settings.leagueCount == 0 ? 0 : row.rank / settings.leagueCount;
@@ -88,8 +89,8 @@ void DynamicLeaderboardScreen::Show(bool show, int currentRank, int ranksClimbed
     animationSequenceController.Initialize(object)->Play();
 }
 
-// All stops in the tower, and all that an earlier showing began. The rest of the interface and the other scenes
-// are left to finish: a banner, a fade or a pulse that stopped half-way would never start again.
+// All stops in the tower, and all that an earlier showing began. The rest of the interface and the other
+// scenes are left to finish: a banner, a fade or a pulse that stopped half-way would never start again.
 void DynamicLeaderboardScreen::StopAttemptTweens() {
     tween::KillWhere([this](Owner owner) {
         const Ref<Object> animated = ObjectBehind(owner);
@@ -117,11 +118,12 @@ LeaderboardListItemModel DynamicLeaderboardScreen::GetListItem(int index) const 
     const int diff = startPosition - index;
     const int lead = diff < 2 ? -1 : index == 0 ? 0 : (randomSpacing + 1) * (index - ranks + 1);
     const ProfilePtr profile = Collections::GetLooped(playerProfiles, std::abs(diff));
-    LeaderboardListItemModel row{.rank = std::max(diff, 2),
-                                 .score = std::max(SaturatingAdd(totalScore, lead), 0),
-                                 .name = Strings::Left(profile->Name, LeaguesManager::Instance->maxNameCharacters()),
-                                 .flag = profile->Flag(),
-                                 .picture = profile->Picture};
+    LeaderboardListItemModel row{
+        .rank = std::max(diff, 2),
+        .score = std::max(SaturatingAdd(totalScore, lead), 0),
+        .name = Strings::Left(profile->Name, LeaguesManager::Instance->maxNameCharacters()),
+        .flag = profile->Flag(),
+        .picture = profile->Picture};
     Paint(row);
     return row;
 }

@@ -30,7 +30,8 @@ public:
     Ref<Shine> shiny;
     std::vector<Ref<LeaderboardListItemView>> items;
 
-    void Show(bool show, int currentRank, int ranksClimbed, float duration, int addedScore, int newTotalScore);
+    void Show(bool show, int currentRank, int ranksClimbed, float duration, int addedScore,
+              int newTotalScore);
     /// Resolves when the climb has begun.
     Promise Play();
     /// For the rest of the scene.

@@ -45,7 +45,8 @@ void LeaderboardListItemView::UpdateView(const LeaderboardListItemModel& model, 
 }
 
 void LeaderboardListItemView::ShowPortrait(const LeaderboardListItemModel& model) {
-    for (const ObjectOf part : {ObjectOf(pictureGroup), ObjectOf(pictureFlagImage), ObjectOf(pictureFrameImage)})
+    for (const ObjectOf part :
+         {ObjectOf(pictureGroup), ObjectOf(pictureFlagImage), ObjectOf(pictureFrameImage)})
         part->SetActive(true);
     pictureFrameImage->color = model.pictureFrameColor;
     pictureFlagImage->maskable = true;
@@ -62,8 +63,9 @@ void LeaderboardListItemView::SetColor(const LeaderboardListItemModel& model, fl
 void LeaderboardPlayerListItemView::RankUp(int positions, float time, int finalScore, int originalScore) {
     if (LeaguesManager::Instance->featureActivated && rank - positions <= 1)
         StartRoutine(AwaitPromotion(2 * time + 1));
-    tween::Value(this, rank, rank - positions, time,
-                 [this](int counted) { rankText->text = RankText(std::clamp(counted + 1, 1, kWorldStartRank)); });
+    tween::Value(this, rank, rank - positions, time, [this](int counted) {
+        rankText->text = RankText(std::clamp(counted + 1, 1, kWorldStartRank));
+    });
     CountScore(scoreText, originalScore, finalScore, time);
 }
 
@@ -105,7 +107,8 @@ void DynamicLeaderboardContentView::Recycle(int direction) {
     position += direction;
     std::ranges::rotate(rows_, movesUp ? rows_.begin() + 1 : rows_.end() - 1);
     LeaderboardListItemView& row = *(movesUp ? rows_.back() : rows_.front());
-    row.object.SetAnchoredPosition(row.object.AnchoredPosition() - Vec2{0, float(direction * itemCount) * Pitch()});
+    row.object.SetAnchoredPosition(row.object.AnchoredPosition() -
+                                   Vec2{0, float(direction * itemCount) * Pitch()});
     row.UpdateView(source_(movesUp ? position : TopItemPosition() + 1), false);
 }
 
@@ -115,9 +118,10 @@ Promise DynamicLeaderboardContentView::MoveUpPlaces(int places, float duration, 
         object.SetAnchoredPosition(start - Vec2{0, rows * Pitch()});
         onRankMoved(int(rows));
     };
-    return Tweens::GetPromise(tween::Value(this, 0.f, 1, duration, scroll)
-                                  .Eased(Settings().scrollCurve)
-                                  .OnComplete(this, [scroll] { scroll(1); }));
+    return Tweens::GetPromise(
+        tween::Value(this, 0.f, 1, duration, scroll).Eased(Settings().scrollCurve).OnComplete(this, [scroll] {
+            scroll(1);
+        }));
 }
 
 Promise DynamicLeaderboardContentView::MakeRoomForPlayerPosition(Vec3 playerPosition) {

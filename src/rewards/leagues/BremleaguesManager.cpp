@@ -19,7 +19,8 @@ Sprite BremleaguesManager::GetLeagueIcon(int LeagueIndex) const {
 }
 
 std::string BremleaguesManager::GetLeagueName(int LeagueIndex, bool WithSuffix) {
-    return fmt::format("{0}{1}", LeaguesNames[std::clamp(LeagueIndex, 0, LEAGUES_COUNT - 1)], WithSuffix ? " League" : "");
+    return fmt::format("{0}{1}", LeaguesNames[std::clamp(LeagueIndex, 0, LEAGUES_COUNT - 1)],
+                       WithSuffix ? " League" : "");
 }
 
 void BremleaguesManager::ToggleLeaguesInfoPanel(bool IsActive) {
@@ -37,7 +38,8 @@ void BremleaguesManager::Fill(int league, int highestUnlocked) {
 }
 
 void BremleaguesManager::ShowShare(int league) {
-    PercentageText->text = fmt::format(fmt::runtime(TOP_PLAYERS_DESCRIPTION_STRING), TopPlayersPercentages[league]);
+    PercentageText->text =
+        fmt::format(fmt::runtime(TOP_PLAYERS_DESCRIPTION_STRING), TopPlayersPercentages[league]);
 }
 
 void BremleaguesManager::AnimateLeaguesInfoPanel(int reached) {

@@ -128,7 +128,10 @@ Routine LeagueRewardPanel::GiveSkin() {
     tween::Scale(skinGameObject, 2, 0.75f).Delay(1.5f).Eased(Ease::OutBounce).OnStart(this, [] {
         audio::Play("reward");
     });
-    tween::LocalRotate(skinGameObject, {0, 359, 0}, 5).Relative().Eased(Ease::Linear).Loops(kForever, Loop::Incremental);
+    tween::LocalRotate(skinGameObject, {0, 359, 0}, 5)
+        .Relative()
+        .Eased(Ease::Linear)
+        .Loops(kForever, Loop::Incremental);
     co_await wait::RealSeconds(1);
     HapticController::Instance()->DoHapticHeavy();
     nextButton->SetActive(true);

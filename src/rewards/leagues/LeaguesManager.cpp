@@ -28,7 +28,8 @@ int LeaguesManager::GetCurrentLeagueIndex() const {
 }
 
 std::string LeaguesManager::GetPlayersPercentage(int i, bool suffix) const {
-    return fmt::format(fmt::runtime(suffix ? TOP_PLAYERS_DESCRIPTION_STRING : "{}"), GetLeagueData(i).usersPercentage);
+    return fmt::format(fmt::runtime(suffix ? TOP_PLAYERS_DESCRIPTION_STRING : "{}"),
+                       GetLeagueData(i).usersPercentage);
 }
 
 bool LeaguesManager::abbreviateNumbers() const {

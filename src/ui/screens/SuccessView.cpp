@@ -1,10 +1,11 @@
 #include "ui/screens/SuccessView.h"
 
+#include "framework/config/FeatureManager.h"
 #include "gameplay/ball/mc.h"
+#include "rewards/leaderboard/DynamicLeaderboardController.h"
 #include "ui/screens/WinCoinView.h"
 #include "ui/screens/WinPanelView.h"
-#include "framework/config/FeatureManager.h"
-#include "rewards/leaderboard/DynamicLeaderboardController.h"
+#include "ui/screens/navbar/NavBarManager.h"
 
 namespace quarn {
 
@@ -15,6 +16,8 @@ void SuccessView::OnFirstFrame() {
 void SuccessView::Show(bool isBonus) {
     _isBonus = isBonus;
     VideoButtonView::Show();
+    // A level won from the menu, by the debug key, still has the bar where the way on will be.
+    if (const auto bar = NavBarManager::Instance(); bar && bar->navBarCanvas->interactable) bar->HideNavBar();
     FeatureManager::Config().WorldLeaderboard ? ShowLeaderboard() : CoinViewShow();
 }
 

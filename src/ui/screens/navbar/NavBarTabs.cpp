@@ -5,10 +5,10 @@
 #include "gameplay/flow/GameManager.h"
 #include "meta/map/SagaMapButtons.h"
 #include "meta/missions/MissionsTab.h"
+#include "rewards/leagues/LeagueViews.h"
 #include "rewards/shop/CasualUIManager.h"
 #include "ui/screens/MainMenuView.h"
 #include "ui/screens/UI.h"
-#include "rewards/leagues/LeagueViews.h"
 
 namespace quarn {
 namespace {
