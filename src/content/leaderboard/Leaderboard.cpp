@@ -115,7 +115,7 @@ Screen& Board(Node parent, RowStyle style) {
     screen.plusScoreText = OutlinedLabel(scores, "", 66).Size(600, 100).Tint(kMint);
     const Node table = Table(root, screen, style);
     Buttons(root, screen);
-    root.Add<AnimationSequenceController>().sequence = {table, scores};
+    root.Add<AnimationSequenceController>().sequence = {scores, table};
     return screen;
 }
 

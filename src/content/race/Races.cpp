@@ -38,7 +38,7 @@ void OpponentLanes(Node rail, RaceModeRaceProgressUI& view) {
     const Node lanes = rail.Child("Opponents");
     for (int i = 0; i < Race::kRacers; ++i) {
         const Node marker = lanes.Child("Racer").At(-146 - 27 * float(i), -kTrackLength / 2);
-        const Node tag = Plate(marker, kInk, 10).Size(56, 42).At(0, i % 2 ? -18 : 18);
+        const Node tag = Plate(marker, kInk, 10).Size(56, 42).At(0, 0);
         view.racersView[i] = marker;
         view.racersFlags[i] = Flag(tag, 54);
     }

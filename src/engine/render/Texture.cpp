@@ -76,7 +76,9 @@ bool Bitmap::SavePng(const std::filesystem::path& file) const {
 struct Sprite::Data {
     std::string name;
     std::filesystem::path unreadFile;
-    atlas::Detail detail = atlas::Detail::Full;
+    /// How many times smaller than its file it is kept: 1, 2 or 4.
+    int shrink = 1;
+    /// Absent for the smallest.
     Sprite half;
     atlas::Region region;
     Vec2 size{1};
@@ -89,7 +91,8 @@ struct Sprite::Data {
         const bool isSvg = file.extension() == ".svg";
         const auto picture = Decode(bytes.str(), isSvg);
         if (!picture) return log::Error("{}: not a readable picture", file.string());
-        region = atlas::Add(*picture, detail);
+        region = shrink == 1 ? atlas::Add(*picture)
+ : atlas::Add(shrink == 2 ? *picture : Halved(*picture), atlas::Detail::Half);
         size = Vec2(picture->size);
         if (isSvg) border = DeclaredBorder(bytes.str(), file);
     }
@@ -119,7 +122,9 @@ Sprite Sprite::Shared(std::string name, const std::filesystem::path& file) {
     Sprite& sprite = (*spritesByName)[name];
     if (sprite) return sprite;
     sprite.data_ = std::make_shared<Data>(Data{name, file});
-    sprite.data_->half.data_ = std::make_shared<Data>(Data{name, file, atlas::Detail::Half});
+    sprite.data_->half.data_ = std::make_shared<Data>(Data{name, file, 2});
+    // Our own art is drawn to size; a picture from elsewhere may be far larger than it is shown.
+    if (file.extension() != ".svg") sprite.data_->half.data_->half.data_ = std::make_shared<Data>(Data{name, file, 4});
     return sprite;
 }
 
@@ -132,13 +137,13 @@ const Sprite::Data& Sprite::Loaded() const {
 
 // Measuring alone must not spend the atlas on the full picture.
 const Sprite::Data& Sprite::Measured() const {
-    return data_ && data_->half && !data_->unreadFile.empty() ? data_->half.Loaded() : Loaded();
+    return data_ && data_->half && !data_->unreadFile.empty() ? data_->half.Measured() : Loaded();
 }
 
 Sprite Sprite::ShownAt(Vec2 pixels) const {
     if (!data_ || !data_->half) return *this;
-    const Vec2 halfSize = Size() / 2.f;
-    return std::abs(pixels.x) <= halfSize.x && std::abs(pixels.y) <= halfSize.y ? data_->half : *this;
+    const Vec2 halfSize = Size() / float(data_->half.data_->shrink);
+    return std::abs(pixels.x) <= halfSize.x && std::abs(pixels.y) <= halfSize.y ? data_->half.ShownAt(pixels) : *this;
 }
 
 std::string_view Sprite::Name() const {

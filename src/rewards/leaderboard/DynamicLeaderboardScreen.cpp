@@ -49,6 +49,15 @@ void Paint(LeaderboardListItemModel& row) {
     }
 }
 
+/// Measuring a picture reads its file. One a frame, so that no frame of the scroll has to read them all.
+Routine ReadPicturesAhead(std::vector<ProfilePtr> profiles) {
+    for (const ProfilePtr& profile : profiles) {
+        co_await wait::NextFrame();
+        profile->Flag().Size();
+        if (LeaguesManager::Instance->useProfilePicture()) profile->Picture.Size();
+    }
+}
+
 Ref<Object> ObjectBehind(Owner owner) {
     const auto component = owner.As<Component>();
     return component ? Ref<Object>{component->object} : owner.As<Object>();
@@ -84,6 +93,7 @@ void DynamicLeaderboardScreen::Show(bool show, int currentRank, int ranksClimbed
     content->SetLocalPosition(from->LocalPosition());
     UpdatePlayerListItem();
     object.SetActive(true);
+    StartRoutine(ReadPicturesAhead(playerProfiles));
     PrepareButtons();
     startPosition < 2 ? ShowAtTop() : SetRanks(0);
     animationSequenceController.Initialize(object)->Play();
