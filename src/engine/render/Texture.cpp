@@ -92,7 +92,7 @@ struct Sprite::Data {
         const auto picture = Decode(bytes.str(), isSvg);
         if (!picture) return log::Error("{}: not a readable picture", file.string());
         region = shrink == 1 ? atlas::Add(*picture)
- : atlas::Add(shrink == 2 ? *picture : Halved(*picture), atlas::Detail::Half);
+                             : atlas::Add(shrink == 2 ? *picture : Halved(*picture), atlas::Detail::Half);
         size = Vec2(picture->size);
         if (isSvg) border = DeclaredBorder(bytes.str(), file);
     }
@@ -124,7 +124,8 @@ Sprite Sprite::Shared(std::string name, const std::filesystem::path& file) {
     sprite.data_ = std::make_shared<Data>(Data{name, file});
     sprite.data_->half.data_ = std::make_shared<Data>(Data{name, file, 2});
     // Our own art is drawn to size; a picture from elsewhere may be far larger than it is shown.
-    if (file.extension() != ".svg") sprite.data_->half.data_->half.data_ = std::make_shared<Data>(Data{name, file, 4});
+    if (file.extension() != ".svg")
+        sprite.data_->half.data_->half.data_ = std::make_shared<Data>(Data{name, file, 4});
     return sprite;
 }
 
@@ -143,7 +144,8 @@ const Sprite::Data& Sprite::Measured() const {
 Sprite Sprite::ShownAt(Vec2 pixels) const {
     if (!data_ || !data_->half) return *this;
     const Vec2 halfSize = Size() / float(data_->half.data_->shrink);
-    return std::abs(pixels.x) <= halfSize.x && std::abs(pixels.y) <= halfSize.y ? data_->half.ShownAt(pixels) : *this;
+    return std::abs(pixels.x) <= halfSize.x && std::abs(pixels.y) <= halfSize.y ? data_->half.ShownAt(pixels)
+                                                                                : *this;
 }
 
 std::string_view Sprite::Name() const {
