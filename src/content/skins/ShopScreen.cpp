@@ -4,6 +4,7 @@
 #include "content/screens/CoinFlyIn.h"
 #include "content/screens/Motion.h"
 #include "content/style/Style.h"
+#include "gameplay/tower/TowerLock.h"
 #include "rewards/shop/CasualUIManager.h"
 #include "rewards/shop/Skin.h"
 #include "rewards/shop/SkinBuyButtons.h"
@@ -181,6 +182,7 @@ void ShopScreen(const Stage& stage, SkinManager& skins) {
 
     const Node screen = FullScreen(canvas, "Shop").Inactive();
     view.root = screen;
+    screen.Add<TowerLock>();
     Backdrop(screen);
     const Node body = screen.Child("Body").Size(1080, 1920 - kNavBarHeight).At(0, kNavBarHeight / 2);
     shop.skinPreviewObject = Preview(stage.scene, body);

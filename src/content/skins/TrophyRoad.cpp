@@ -6,6 +6,7 @@
 #include "content/style/Style.h"
 #include "framework/config/RemoteConfigsLoader.h"
 #include "framework/prefs/Constants.h"
+#include "gameplay/tower/TowerLock.h"
 #include "rewards/trophyroad/TrophiesRoadManager.h"
 
 namespace quarn {
@@ -76,6 +77,7 @@ ChestScreen Screen(Node scene, Node canvas, const ChestLook& look) {
     ChestScreen parts;
     const Node screen = FullScreen(canvas, look.name).Inactive();
     parts.root = screen;
+    screen.Add<TowerLock>();
     screen.Add<AudioSource>("chime").playsOnEnable = true;
     Backdrop(screen, look.top, look.bottom);
     Sunburst(screen).At(0, 60);

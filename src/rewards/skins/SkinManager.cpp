@@ -68,6 +68,7 @@ void SkinManager::OnFirstFrame() {
 
     const auto clicked = ParseDateText(prefs::GetString(c_CLICKED_RV_TIMER));
     if (!clicked) return;
+    if (*clicked > time::LocalNow()) return LaunchRVTimer(true); // the clock was set back
     m_RVClickDateTime = *clicked;
     ShouldUpdateRVTimer = true;
     RefreshRVTimer();
