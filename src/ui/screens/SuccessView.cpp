@@ -15,6 +15,7 @@ void SuccessView::OnFirstFrame() {
 
 void SuccessView::Show(bool isBonus) {
     _isBonus = isBonus;
+    WinCoinView::Instance()->EarnLevelCoins();
     VideoButtonView::Show();
     // A level won from the menu, by the debug key, still has the bar where the way on will be.
     if (const auto bar = NavBarManager::Instance(); bar && bar->navBarCanvas->interactable) bar->HideNavBar();

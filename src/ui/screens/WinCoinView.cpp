@@ -16,18 +16,23 @@ constexpr float kCountSeconds = 0.8f;
 
 } // namespace
 
+void WinCoinView::EarnLevelCoins() {
+    if (!levelCoins_) levelCoins_.emplace(SaturatingAdd(mc::Instance()->FeverCoinsCollected, kLevelCoins));
+}
+
 void WinCoinView::Show(bool) {
     log::Info("WINCOINVIEW");
     Appear();
     if (Remote::WyxCasualUIConfig->IsSagaMapMainMenu)
         GameMainMenuManager::Instance()->CoinCounterObject->SetActive(true);
-    CountUp(SaturatingAdd(mc::Instance()->FeverCoinsCollected, kLevelCoins));
+    EarnLevelCoins();
+    CountUp(*std::exchange(levelCoins_, std::nullopt));
 }
 
 void WinCoinView::ShowCustomReward(int amount, bool forceShow) {
     log::Info("[WinCoinView] Asked for coins effect for : {}", amount);
     customCoinsAmount = amount;
-    CountUp(customCoinsAmount);
+    CountUp(CoinPayout(customCoinsAmount));
     if (forceShow) Appear();
 }
 
@@ -36,8 +41,8 @@ void WinCoinView::Appear() {
     if (m_GenericRewardAnimator) tween::DelayedCall(this, kLeadSeconds, [this] { StartFlyIn(); });
 }
 
-void WinCoinView::CountUp(int amount) {
-    const int start = CurrencyManager::GetCurrency();
+void WinCoinView::CountUp(CoinPayout payout) {
+    const int start = CurrencyManager::GetCurrency(), amount = payout.Unpaid();
     WriteCoins(start);
     if (gainText) gainText->text = fmt::format("+{}", amount);
     mc::Instance()->FeverCoinsCollected = 0;
@@ -46,7 +51,7 @@ void WinCoinView::CountUp(int amount) {
                  [=, this](float t) { WriteCoins(RoundToInt(start + double(amount) * t)); })
         .Delay(kLeadSeconds)
         .OnStart(this, [this] { m_CoinParticleSystem->Play(); })
-        .OnComplete(this, [this, payout = CoinPayout(amount)] {
+        .OnComplete(this, [this, payout] {
             payout.PayRest();
             Hide();
         });

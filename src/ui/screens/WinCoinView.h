@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/base/View.h"
+#include "framework/services/CurrencyManager.h"
 #include "ui/kit/flyin/GenericRewardAnimator.h"
 
 namespace quarn {
@@ -30,6 +31,8 @@ public:
     /// May be absent.
     Ref<GenericRewardAnimator> m_GenericRewardAnimator;
 
+    /// From now on the level's coins are owed, whatever comes between the win and this screen.
+    void EarnLevelCoins();
     void Show() override { Show(false); }
     void Show(bool isBonus);
     /// Without `forceShow` it counts and pays unseen.
@@ -38,12 +41,13 @@ public:
 private:
     void OnCreate() override {}
     void Appear();
-    void CountUp(int amount);
+    void CountUp(CoinPayout payout);
     void WriteCoins(int coins);
     void StartFlyIn();
     void OnCoinArrived(ItemToAnimate& coin);
     void OnAllCoinsArrived(ItemToAnimate& last);
 
+    std::optional<CoinPayout> levelCoins_;
     int customCoinsAmount = 0;
 };
 
