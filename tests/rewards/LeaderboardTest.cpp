@@ -8,6 +8,7 @@
 #include "rewards/leagues/LeaguesManager.h"
 #include "rewards/letters/LatterCollectionBannerUI.h"
 #include "rewards/skins/SkinManager.h"
+#include "ui/screens/WinCoinView.h"
 #include "ui/screens/navbar/NavBarManager.h"
 
 namespace {
@@ -130,7 +131,7 @@ TEST_F(Leaderboard, OnePromotionPaysOneChestEvenIfItIsNeverOpened) {
     Do("until button Claim; tap Claim; until text \"RANK UP!\" 8");
     LeaguesManager::Instance->CloseLeagueInfoPanel();
     Do("wait 1; expect no button Claim; relaunch; until phase MAIN_MENU");
-    EXPECT_EQ(CurrencyManager::GetCurrency(), before + 150);
+    EXPECT_EQ(CurrencyManager::GetCurrency(), before + 150 + WinCoinView::kLevelCoins);
 }
 
 } // namespace
