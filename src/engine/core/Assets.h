@@ -73,19 +73,28 @@ public:
 
 private:
     struct Document;
-    Data(std::shared_ptr<const Document> document, const void* value) : document_(std::move(document)), value_(value) {}
+    Data(std::shared_ptr<const Document> document, const void* value)
+        : document_(std::move(document)), value_(value) {}
 
     std::shared_ptr<const Document> document_;
     const void* value_;
 };
 
-template <> bool Data::As<bool>() const;
-template <> int Data::As<int>() const;
-template <> float Data::As<float>() const;
-template <> double Data::As<double>() const;
-template <> std::string Data::As<std::string>() const;
-template <> Vec2 Data::As<Vec2>() const;
-template <> Vec3 Data::As<Vec3>() const;
-template <> Color Data::As<Color>() const;
+template <>
+bool Data::As<bool>() const;
+template <>
+int Data::As<int>() const;
+template <>
+float Data::As<float>() const;
+template <>
+double Data::As<double>() const;
+template <>
+std::string Data::As<std::string>() const;
+template <>
+Vec2 Data::As<Vec2>() const;
+template <>
+Vec3 Data::As<Vec3>() const;
+template <>
+Color Data::As<Color>() const;
 
 } // namespace engine

@@ -31,6 +31,8 @@ inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kClear{0, 0, 0, 0};
 
-inline Color Lerp(Color from, Color to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+inline Color Lerp(Color from, Color to, float t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
 
 } // namespace engine

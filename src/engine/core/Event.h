@@ -43,7 +43,9 @@ public:
     }
     void Add(Owner owner, std::function<void(Args...)> function) { Add({owner, std::move(function)}); }
     template <class C, class Result, class... Params>
-    void Add(std::type_identity_t<Ref<C>> owner, Result (C::*method)(Params...)) { Add({owner, method}); }
+    void Add(std::type_identity_t<Ref<C>> owner, Result (C::*method)(Params...)) {
+        Add({owner, method});
+    }
 
     /// Removes every listener of this owner.
     void Remove(Owner owner) {

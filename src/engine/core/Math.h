@@ -61,15 +61,29 @@ struct Ray {
     Vec3 At(float distance) const { return origin + direction * distance; }
 };
 
-constexpr float Radians(float degrees) { return degrees * (kPi / 180); }
-constexpr float Degrees(float radians) { return radians * (180 / kPi); }
-constexpr float Clamp01(float value) { return value > 0 ? std::min(value, 1.f) : 0; }
+constexpr float Radians(float degrees) {
+    return degrees * (kPi / 180);
+}
+constexpr float Degrees(float radians) {
+    return radians * (180 / kPi);
+}
+constexpr float Clamp01(float value) {
+    return value > 0 ? std::min(value, 1.f) : 0;
+}
 
 template <class T>
-T LerpUnclamped(const T& from, const T& to, float t) { return from + (to - from) * t; }
-inline float Lerp(float from, float to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
-inline Vec2 Lerp(Vec2 from, Vec2 to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
-inline Vec3 Lerp(Vec3 from, Vec3 to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+T LerpUnclamped(const T& from, const T& to, float t) {
+    return from + (to - from) * t;
+}
+inline float Lerp(float from, float to, float t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
+inline Vec2 Lerp(Vec2 from, Vec2 to, float t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
+inline Vec3 Lerp(Vec3 from, Vec3 to, float t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
 
 /// How far `value` lies between the two, held to 0..1.
 float InverseLerp(float from, float to, float value);
@@ -89,13 +103,21 @@ float PerlinNoise(float x, float y);
 /// Holds a wide number to the range of `int`, dropping its fraction. Not-a-number gives 0.
 int Saturate(double value);
 /// Halves go to the even neighbour.
-inline int RoundToInt(double value) { return Saturate(std::nearbyint(value)); }
-inline int SaturatingAdd(int a, int b) { return Saturate(double(a) + b); }
-inline int SaturatingMultiply(int a, int b) { return Saturate(double(a) * b); }
+inline int RoundToInt(double value) {
+    return Saturate(std::nearbyint(value));
+}
+inline int SaturatingAdd(int a, int b) {
+    return Saturate(double(a) + b);
+}
+inline int SaturatingMultiply(int a, int b) {
+    return Saturate(double(a) * b);
+}
 
 /// A rotation about z, then x, then y.
 Quat Euler(Vec3 degrees);
-inline Quat Euler(float x, float y, float z) { return Euler(Vec3{x, y, z}); }
+inline Quat Euler(float x, float y, float z) {
+    return Euler(Vec3{x, y, z});
+}
 /// The angles of a rotation, each in [0, 360).
 Vec3 ToEuler(Quat rotation);
 Quat AngleAxis(float degrees, Vec3 axis);

@@ -29,12 +29,24 @@ namespace random {
 
 RandomGenerator& Generator();
 
-inline float Value() { return Generator().Value(); }
-inline float Range(float min, float max) { return Generator().Range(min, max); }
-inline int Range(int min, int max) { return Generator().Range(min, max); }
-inline Vec2 InsideUnitCircle() { return Generator().InsideUnitCircle(); }
-inline Vec3 InsideUnitSphere() { return Generator().InsideUnitSphere(); }
-inline Vec3 OnUnitSphere() { return Generator().OnUnitSphere(); }
+inline float Value() {
+    return Generator().Value();
+}
+inline float Range(float min, float max) {
+    return Generator().Range(min, max);
+}
+inline int Range(int min, int max) {
+    return Generator().Range(min, max);
+}
+inline Vec2 InsideUnitCircle() {
+    return Generator().InsideUnitCircle();
+}
+inline Vec3 InsideUnitSphere() {
+    return Generator().InsideUnitSphere();
+}
+inline Vec3 OnUnitSphere() {
+    return Generator().OnUnitSphere();
+}
 
 } // namespace random
 } // namespace engine

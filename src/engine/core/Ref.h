@@ -71,8 +71,7 @@ public:
     Ref(T* target) : handle_(target ? target->Id() : detail::Handle{}) {}
     Ref(T& target) : handle_(target.Id()) {}
     template <class U>
-        requires(!std::same_as<U, T> && std::is_convertible_v<U*, T*>)
-    Ref(Ref<U> other) : handle_(other.Id()) {}
+    requires(!std::same_as<U, T> && std::is_convertible_v<U*, T*>) Ref(Ref<U> other) : handle_(other.Id()) {}
 
     /// The target or null. For use on the spot: never store the pointer.
     T* Get() const { return static_cast<T*>(detail::Resolve(handle_)); }
@@ -86,7 +85,9 @@ public:
 
     /// The same target as a derived type; absent when it is not one.
     template <class U>
-    Ref<U> As() const { return dynamic_cast<U*>(Get()); }
+    Ref<U> As() const {
+        return dynamic_cast<U*>(Get());
+    }
 
     /// All absent references are equal.
     friend bool operator==(Ref a, Ref b) { return detail::Resolve(a.handle_) == detail::Resolve(b.handle_); }

@@ -98,7 +98,8 @@ enum class Triggers { Ignore, Hit };
 std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = 1e4f, Triggers triggers = Triggers::Ignore);
 /// Every collider that a sphere meets on its way along a ray, nearest first; one that it touches from the
 /// start has distance 0.
-std::vector<RayHit> SphereCastAll(const Ray& ray, float radius, float maxDistance, Triggers triggers = Triggers::Ignore);
+std::vector<RayHit> SphereCastAll(const Ray& ray, float radius, float maxDistance,
+                                  Triggers triggers = Triggers::Ignore);
 
 } // namespace physics
 } // namespace engine

@@ -28,9 +28,15 @@ struct DeviceFacts {
 inline Static<DeviceFacts> device;
 
 namespace screen {
-inline Vec2 Size() { return Vec2(device->screenSize); }
-inline float Width() { return Size().x; }
-inline float Height() { return Size().y; }
+inline Vec2 Size() {
+    return Vec2(device->screenSize);
+}
+inline float Width() {
+    return Size().x;
+}
+inline float Height() {
+    return Size().y;
+}
 } // namespace screen
 
 enum class Haptic { Light, Medium, Heavy, Selection, Success, Failure };
@@ -39,7 +45,9 @@ namespace haptics {
 
 /// The window listens and rumbles, where there is something to rumble.
 inline Event<Haptic> played;
-inline void Play(Haptic haptic) { played.Raise(haptic); }
+inline void Play(Haptic haptic) {
+    played.Raise(haptic);
+}
 
 } // namespace haptics
 } // namespace engine

@@ -109,7 +109,9 @@ public:
         return nullptr;
     }
     template <class T>
-    Ref<T> Get() const { return TryGet<T>(); }
+    Ref<T> Get() const {
+        return TryGet<T>();
+    }
     template <class T>
     T& GetOrAdd() {
         T* existing = TryGet<T>();

@@ -32,7 +32,8 @@ std::shared_ptr<T> Load(std::string_view name) {
 template <class T>
 std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
     std::vector<std::shared_ptr<T>> all;
-    for (const auto& each : detail::LoadFolder(typeid(T), folder)) all.push_back(std::static_pointer_cast<T>(each));
+    for (const auto& each : detail::LoadFolder(typeid(T), folder))
+        all.push_back(std::static_pointer_cast<T>(each));
     return all;
 }
 

@@ -45,7 +45,8 @@ std::vector<Component*> FindComponents(bool (*matches)(Component*));
 template <class T>
 std::vector<Ref<T>> FindAll() {
     std::vector<Ref<T>> found;
-    for (Component* each : detail::FindComponents([](Component* c) { return dynamic_cast<T*>(c) != nullptr; }))
+    for (Component* each :
+         detail::FindComponents([](Component* c) { return dynamic_cast<T*>(c) != nullptr; }))
         found.push_back(static_cast<T*>(each));
     return found;
 }
