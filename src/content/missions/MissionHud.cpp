@@ -3,6 +3,7 @@
 #include "content/boosters/Boosters.h"
 #include "content/style/Style.h"
 #include "framework/config/RemoteConfigsLoader.h"
+#include "gameplay/tower/TowerLock.h"
 #include "meta/missions/MissionLevelScreenManager.h"
 #include "meta/missions/MissionsManager.h"
 
@@ -54,6 +55,7 @@ void GemCounter(Node hud, MissionLevelScreenManager& level) {
 Node Objective(Node root) {
     const Node screen =
         FullScreen(CanvasLayer(root, "Objective", kMissionScreensOrder), "MissionObjective").Inactive();
+    screen.Add<TowerLock>();
     Dimmer(screen);
     const Node panel = Panel(screen, 860, 860, Tr("MISSION_GOAL"));
     Icon(panel, "gem", 220).At(-120, 170);

@@ -18,7 +18,7 @@ namespace {
 
 using namespace palette;
 
-constexpr int kShopOrder = 40;
+constexpr int kShopOrder = 78;
 constexpr float kButtonHeight = 156;
 
 struct PageLook {
