@@ -25,10 +25,4 @@ inline ColorSet ReadTones(const Data& tones) {
     return {tones[0].As<Color>(), tones[1].As<Color>(), tones[2].As<Color>()};
 }
 
-/// A mesh that is modelled once a launch.
-template <class Model>
-MeshPtr SharedMesh(std::string_view name, Model model) {
-    return resources::Shared(name, [&] { return Share(model()); });
-}
-
 } // namespace quarn

@@ -4,11 +4,6 @@
 
 namespace quarn {
 
-/// Modelled the first time that its name is asked for.
-inline MeshPtr SharedMesh(std::string_view name, std::function<Mesh()> model) {
-    return resources::Shared(fmt::format("Props/{}", name), [model] { return Share(model()); });
-}
-
 /// Flat, and facing up.
 inline Mesh Disc(float radius, int segments) {
     const Vec2 profile[] = {{radius, 0}, {0, 0}};

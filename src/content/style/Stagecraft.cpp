@@ -27,6 +27,11 @@ Node Solid(Node parent, std::string name, MeshPtr mesh, MaterialPtr material) {
     return solid;
 }
 
+MeshPtr SharedMesh(std::string_view name, std::function<Mesh()> model) {
+    return resources::Shared(fmt::format("Meshes/{}", name),
+                             [model = std::move(model)] { return Share(model()); });
+}
+
 Node Sound(Node parent, std::string clip) {
     const Node sound = parent.Child(clip);
     sound.Add<AudioSource>(std::move(clip));

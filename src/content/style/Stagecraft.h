@@ -5,6 +5,8 @@
 namespace quarn {
 
 Node Solid(Node parent, std::string name, MeshPtr mesh, MaterialPtr material);
+/// Modelled the first time that its name is asked for in a launch, and shared from then on.
+MeshPtr SharedMesh(std::string_view name, std::function<Mesh()> model);
 /// An `AudioSource`, on an object named after its clip.
 Node Sound(Node parent, std::string clip);
 /// In the world or on a canvas, in the units of either.
