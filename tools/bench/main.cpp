@@ -80,9 +80,8 @@ void Frames(Driver& driver) {
     Report("resident", ResidentMegabytes(), "MB", 150);
 }
 
-/// The slowest frame while the screens that follow a win load their pictures.
+/// The slowest frame while a screen that has just been asked for loads its pictures.
 void Opening(Driver& driver) {
-    Do(driver, "until phase SUCCESS");
     Report("slowest frame", Do(driver, "profile 4")["frame_ms"]["max"].As<double>(), "ms", 33);
 }
 
@@ -113,6 +112,7 @@ const std::string kLongestBonus =
     "set MissionOnboarded 1; set BonusLevels 1; set CurrentBonusLevels 9; until phase MAIN_MENU";
 const std::string kBeforeWin = "until phase MAIN_MENU; profile 1; steer win; until phase BONUSEND; profile 1";
 const std::string kWin = kBeforeWin + "; until phase SUCCESS; profile 0.5";
+const std::string kOpenShop = "set currency 5000; until button SkinsTab; profile 1; tap SkinsTab";
 
 const Scene kScenes[] = {
     {"start-up", {}, "", FirstFrame},
@@ -129,9 +129,12 @@ const Scene kScenes[] = {
      "set currentMaxLevel 11; set didSagaMapIntro 2; wait 1; profile 1",
      Frames},
     {"the leaderboard", {}, kWin, Frames},
-    {"opening the leaderboard", {}, kBeforeWin, Opening},
+    {"opening the leaderboard", {}, kBeforeWin + "; until phase SUCCESS", Opening},
     {"a league's table", kEverything, "set MissionOnboarded 1; " + kWin, Frames},
-    {"opening a league's table", kEverything, "set MissionOnboarded 1; " + kBeforeWin, Opening},
+    {"opening a league's table", kEverything,
+     "set MissionOnboarded 1; " + kBeforeWin + "; until phase SUCCESS", Opening},
+    {"the shop", {}, kOpenShop + "; wait 1", Frames},
+    {"opening the shop", {}, kOpenShop, Opening},
     {"the driver, not drawing", {}, "", DriverSpeed},
 };
 
