@@ -63,6 +63,7 @@ Node Dimmer(Node parent, float alpha) {
 
 Node Backdrop(Node parent, Color top, Color bottom) {
     const Node backdrop = Blocker(parent).Named("Backdrop").Tint(kWhite);
+    backdrop.Get<Image>().opaque = top.a >= 1 && bottom.a >= 1;
     auto& gradient = backdrop.Add<Gradient>();
     gradient.from = top;
     gradient.to = bottom;

@@ -65,11 +65,22 @@ bool IsOutOfSight(const Showing& showing) {
            Rect{rect.min - kOverhang, rect.max + kOverhang}.Intersection(showing.clip).IsEmpty();
 }
 
+bool FillsTheScreen(const Graphic& graphic, Color tint, const Rect& clip) {
+    if (!graphic.opaque || tint.a < 1) return false;
+    const Mat4& matrix = graphic.object.WorldMatrix();
+    if (matrix[0].y != 0 || matrix[1].x != 0) return false; // turned
+    const Rect covered = clip.Intersection(graphic.object.WorldRect());
+    constexpr float kSlack = 0.5f;
+    return glm::all(glm::lessThanEqual(covered.min, Vec2{kSlack})) &&
+           glm::all(glm::greaterThanEqual(covered.max, Size() - kSlack));
+}
+
 void PaintOne(DrawList& list, const Showing& showing) {
     list.clip = showing.clip;
     list.material = nullptr;
     if (const Graphic* graphic = showing.graphic) {
         const Color tint = graphic->color.WithAlpha(graphic->color.a * showing.alpha);
+        if (FillsTheScreen(*graphic, tint, showing.clip)) list.CoverAll();
         if (tint.a > 0 && !IsOutOfSight(showing))
             PaintWithEffects(list, *graphic, tint, graphic->object.Components().size());
     } else {

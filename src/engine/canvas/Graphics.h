@@ -14,6 +14,9 @@ public:
     /// Null for plain alpha blending.
     MaterialPtr material;
     bool maskable = true;
+    /// Paints every pixel of its rectangle, at full strength. Whenever it then fills the screen, nothing
+    /// behind it is drawn.
+    bool opaque = false;
 
     /// Adds triangles placed by the object's world matrix. `tint` is `color` faded by the groups above.
     virtual void Paint(DrawList& list, Color tint) const = 0;

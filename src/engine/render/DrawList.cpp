@@ -55,6 +55,7 @@ void DrawList::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
+    coveredBelow.reset();
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -30,12 +31,17 @@ struct DrawList {
     std::vector<FlatVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    /// Where a picture begins that hides the whole list and all drawn before it, the cameras' pictures too:
+    /// the first index of its triangles. What lies beneath it is left out.
+    std::optional<std::uint32_t> coveredBelow;
 
     /// `triangles` index `corners`. A null texture is plain white.
     void Add(const TexturePtr& texture, std::span<const FlatVertex> corners,
              std::span<const std::uint32_t> triangles);
     void AddQuad(const TexturePtr& texture, const Mat4& matrix, Rect rect, Rect uv, Color color);
     void AddSprite(const Sprite& sprite, const Mat4& matrix, Rect rect, Color color);
+    /// What is added next is opaque, and covers the whole list.
+    void CoverAll() { coveredBelow = std::uint32_t(indices.size()); }
     void Clear();
 };
 

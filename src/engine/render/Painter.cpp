@@ -52,7 +52,13 @@ void Painter::Draw(const DrawList& list, Vec2 extent, const Surface& surface) {
     surface.Bind();
     pass_ = {Compose({-1, -1, 0}, {}, {2.f / extent, 0}), {extent / 2.f, -extent.y}};
     Upload(list);
-    for (const DrawList::Batch& batch : list.batches) {
+    for (DrawList::Batch batch : list.batches) {
+        if (list.coveredBelow) {
+            const std::uint32_t end = batch.firstIndex + batch.indexCount;
+            if (end <= *list.coveredBelow) continue;
+            batch.firstIndex = std::max(batch.firstIndex, *list.coveredBelow);
+            batch.indexCount = end - batch.firstIndex;
+        }
         Clip(batch.clip, extent, surface);
         DrawBatch(batch);
     }

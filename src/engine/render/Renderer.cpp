@@ -62,7 +62,12 @@ public:
         std::ranges::stable_sort(cameras, {}, [](Ref<Camera> camera) { return camera->order; });
 
         DrawTextures(cameras);
-        DrawCameras(Aimed(cameras, nullptr), screen);
+        if (overlay.coveredBelow) {
+            screen.Bind();
+            ClearColor(kBarColor);
+        } else {
+            DrawCameras(Aimed(cameras, nullptr), screen);
+        }
         painter.Draw(overlay, overlaySize, screen);
         Sweep();
     }

@@ -52,4 +52,36 @@ TEST_F(PaintTest, AFillCoversItsShareWhateverNumberItIsGiven) {
     }
 }
 
+TEST_F(PaintTest, OnlyAnOpaquePictureThatFillsTheScreenHidesWhatIsBehindIt) {
+    Box(root, "Below");
+    Object& cover = Box(root, "Cover", kMiddle, canvas::kReferenceSize);
+    Image& image = *cover.Get<Image>();
+    CanvasGroup& group = cover.Add<CanvasGroup>();
+    Box(root, "Above");
+    const auto covered = [] { return Painted().coveredBelow; };
+
+    EXPECT_EQ(covered(), std::nullopt);
+    image.opaque = true;
+    EXPECT_EQ(covered(), 6u);
+
+    const std::pair<const char*, std::function<void(bool)>> spoilers[] = {
+        {"faded", [&](bool on) { group.alpha = on ? 0.9f : 1; }},
+        {"see-through", [&](bool on) { image.color.a = on ? 0.5f : 1; }},
+        {"short",
+         [&](bool on) {
+             cover.SetSize(canvas::kReferenceSize - Vec2{0, on ? 10.f : 0.f});
+         }},
+        {"turned",
+         [&](bool on) {
+             cover.SetLocalEuler({0, 0, on ? 10.f : 0.f});
+         }},
+    };
+    for (const auto& [name, spoil] : spoilers) {
+        spoil(true);
+        EXPECT_EQ(covered(), std::nullopt) << name;
+        spoil(false);
+        EXPECT_EQ(covered(), 6u) << name;
+    }
+}
+
 } // namespace

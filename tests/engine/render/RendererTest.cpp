@@ -133,6 +133,31 @@ TEST_F(RendererTest, TheOverlayIsUprightClippedAndWithoutDarkFringes) {
     EXPECT_THAT(At(45, 63), Looks(kBlue));
 }
 
+TEST_F(RendererTest, WhatAnOpaqueOverlayCoversIsNotDrawnAndPicturesForItStillAre) {
+    AddCamera();
+    Camera& photographer = AddCamera();
+    photographer.target = MakeRenderTexture(Int2{32});
+    AddSquare({10, 10, 0}, Glowing(kRed));
+    const auto paint = [&](bool covering) {
+        overlay.Clear();
+        overlay.AddSprite({}, Mat4{1}, {{40, 40}, {60, 60}}, kGreen);
+        if (covering) overlay.CoverAll();
+        overlay.AddSprite({}, Mat4{1}, {{0, 32}, {kSide, kSide}}, kWhite);
+        overlay.AddSprite({}, Mat4{1}, {{32, 0}, {kSide, 32}}, kWhite);
+        overlay.AddSprite(Sprite::FromTexture(photographer.target), Mat4{1}, {{0, 0}, {32, 32}}, kWhite);
+        Draw();
+    };
+    paint(false);
+    const int uncovered = renderer.LastFrame().drawCalls;
+
+    paint(true);
+    EXPECT_THAT(At(5, 5), Looks(kRed));
+    EXPECT_THAT(At(20, 20), Looks(kBlue));
+    EXPECT_THAT(At(50, 50), Looks(kWhite));
+    EXPECT_THAT(At(50, 10), Looks(kWhite));
+    EXPECT_LT(renderer.LastFrame().drawCalls, uncovered);
+}
+
 TEST_F(RendererTest, AStillPictureIsTransparentAroundItsSubjectAndChangesOnlyOnRedraw) {
     AddCamera().layers = 0;
     Camera& photographer = AddCamera();
