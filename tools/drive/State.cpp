@@ -36,6 +36,7 @@ Reply State(Driver&, Words& words) {
         {"errors", Json::ArrayOf(log::Recent(log::Level::Error))},
         {"objects", scenes::ObjectCount()},
         {"tweens", tween::Count()},
+        {"listeners", int(HeldListenerCount())},
     };
 }
 

@@ -32,14 +32,37 @@ private:
 
 using Action = Callback<>;
 
+namespace detail {
+/// How many listeners all events hold together, departed ones not yet swept out included: a figure for
+/// finding leaks.
+inline std::int64_t heldListeners = 0;
+} // namespace detail
+
+inline std::int64_t HeldListenerCount() {
+    return detail::heldListeners;
+}
+
 /// Calls its listeners in the order they joined. One that joins or leaves meanwhile does not change the
 /// running round, and one whose owner is destroyed leaves by itself, so an event may be a plain static.
 template <class... Args>
 class Event {
 public:
+    Event() = default;
+    Event(const Event& other) : listeners_(other.listeners_) { detail::heldListeners += Held(); }
+    Event& operator=(const Event& other) {
+        if (this != &other) {
+            Clear();
+            listeners_ = other.listeners_;
+            detail::heldListeners += Held();
+        }
+        return *this;
+    }
+    ~Event() { Clear(); }
+
     void Add(Callback<Args...> listener) {
         Remove(nullptr);
         listeners_.push_back(std::move(listener));
+        ++detail::heldListeners;
     }
     void Add(Owner owner, std::function<void(Args...)> function) { Add({owner, std::move(function)}); }
     template <class C, class Result, class... Params>
@@ -49,9 +72,13 @@ public:
 
     /// Removes every listener of this owner.
     void Remove(Owner owner) {
-        std::erase_if(listeners_, [&](const auto& each) { return !each || each.GetOwner() == owner; });
+        detail::heldListeners -= std::int64_t(
+            std::erase_if(listeners_, [&](const auto& each) { return !each || each.GetOwner() == owner; }));
     }
-    void Clear() { listeners_.clear(); }
+    void Clear() {
+        detail::heldListeners -= Held();
+        listeners_.clear();
+    }
 
     void Raise(Args... args) const {
         for (const auto& listener : std::vector(listeners_)) listener(args...);
@@ -64,6 +91,8 @@ public:
     }
 
 private:
+    std::int64_t Held() const { return std::int64_t(listeners_.size()); }
+
     std::vector<Callback<Args...>> listeners_;
 };
 
