@@ -3,6 +3,7 @@
 #include "framework/prefs/PreferencesKeys.h"
 #include "framework/services/CurrencyManager.h"
 #include "meta/race/RaceModeManager.h"
+#include "meta/race/RacePopups.h"
 
 namespace {
 
@@ -73,6 +74,22 @@ TEST_F(Races, ThePrizeIsPaidOnceHoweverItsScreenEnds) {
         Do("expect no button Double");
         EXPECT_EQ(CurrencyManager::GetCurrency(), CurrencyManager::kStartingBalance + coins);
     }
+}
+
+TEST_F(Races, EveryoneStandsOnTheStepOfTheirRank) {
+    Do("set raceJustFinished 1; set racerData_PlayerRank 2");
+    for (int racer = 0; const int rank : {3, 1, 4, 5})
+        Do(fmt::format(R"(set racersDatas_{0}_Rank {1}; set racersDatas_{0}_Name "Rival{0}")", racer++,
+                       rank));
+    Do("until button Double");
+    const RaceModePopupEnd& podium = *RaceModeManager::Instance()->endPopupPodium;
+    const auto standing = [&](int place) {
+        return podium.placeParent.at(place)->GetInChildren<Text>()->text;
+    };
+    EXPECT_EQ(standing(0), "Rival1");
+    EXPECT_EQ(standing(1), "You");
+    EXPECT_EQ(standing(2), "Rival0");
+    EXPECT_EQ(podium.racersName[0]->text, "Rival1");
 }
 
 TEST_F(Races, OnlyTheFirstIsFreeAndAnIntervalOfZeroOffersNone) {

@@ -81,7 +81,7 @@ void Room(Node room, LeagueRewardPanel& view) {
     view.bgGradientRight = WorldSprite(room, "RightLight", "shapes/glow", 3.5f).At(2.4f, -2.6f, 3);
     view.pillarRenderer = Solid(room, "Pedestal", SharedMesh("LeaguePedestal", Pedestal), nullptr);
     view.chestPlatform = room.Child("ChestPlatform").Turned({0, 12, 0}).Scaled(1.25f);
-    view.skinParent = room.Child("Skin").At(0, 2.05f, -0.6f).Scaled(0.105f);
+    view.skinParent = room.Child("Skin").At(0, 2.3f, -0.6f).Scaled(0.105f);
     Effects(room, view);
 }
 

@@ -18,6 +18,8 @@ using namespace palette;
 constexpr int kPopUpsOrder = 70;
 constexpr int kLevels = 4;
 constexpr float kMarkSpacing = 160, kTrackLength = kLevels * kMarkSpacing;
+/// Each opponent has a lane of its own, so that a flag never hides another.
+constexpr float kLane = 60;
 
 bool AreRacesOn() {
     return Remote::WyxRaceModeRemoteConfig->RaceMode;
@@ -37,7 +39,7 @@ void PlayerLane(Node rail, RaceModeRaceProgressUI& view) {
 void OpponentLanes(Node rail, RaceModeRaceProgressUI& view) {
     const Node lanes = rail.Child("Opponents");
     for (int i = 0; i < Race::kRacers; ++i) {
-        const Node marker = lanes.Child("Racer").At(-146 - 27 * float(i), -kTrackLength / 2);
+        const Node marker = lanes.Child("Racer").At(-142 - kLane * float(i), -kTrackLength / 2);
         const Node tag = Plate(marker, kInk, 10).Size(56, 42).At(0, 0);
         view.racersView[i] = marker;
         view.racersFlags[i] = Flag(tag, 54);

@@ -107,17 +107,22 @@ void RaceModePopupEnd::SetUpPodium() {
     const RaceModeManager& race = *RaceModeManager::Instance();
     const int playerPlace = race.playerRank - 1;
     coinReward = coinPerRank.at(playerPlace);
+    podiumProfiles = {};
     podiumProfiles[playerPlace] = race.realPlayerProfile;
     StandOn(placeParent[playerPlace], *playerView);
     playerFlag->sprite = race.realPlayerProfile->Flag();
 
-    for (int racer = 0, marker = 0; racer < std::ssize(race.racersProfiles); ++racer) {
+    for (int racer = 0; racer < std::ssize(race.racersProfiles); ++racer) {
         const int rank = race.racersRank[racer];
-        if (rank < 1 || rank > std::ssize(podiumProfiles) || podiumProfiles[rank - 1]) continue;
-        const ProfilePtr& profile = podiumProfiles[rank - 1] = race.racersProfiles[racer];
-        StandOn(placeParent[rank - 1], *racersView[marker]);
-        racersFlag[marker]->sprite = profile->Flag();
-        racersName[marker++]->text = profile->Name;
+        if (rank >= 1 && rank <= std::ssize(podiumProfiles) && !podiumProfiles[rank - 1])
+            podiumProfiles[rank - 1] = race.racersProfiles[racer];
+    }
+    // The markers take the places from the top down.
+    for (int place = 0, marker = 0; place < std::ssize(podiumProfiles); ++place) {
+        if (place == playerPlace || !podiumProfiles[place] || marker >= std::ssize(racersView)) continue;
+        StandOn(placeParent[place], *racersView[marker]);
+        racersFlag[marker]->sprite = podiumProfiles[place]->Flag();
+        racersName[marker++]->text = podiumProfiles[place]->Name;
     }
 }
 

@@ -35,6 +35,11 @@ private:
 /// The player's own row.
 class LeaderboardPlayerListItemView final : public LeaderboardListItemView {
 public:
+    /// May be absent. The row would leave the table and come back into it with these two triggers, which the
+    /// climb does not use.
+    Ref<Animator> animator;
+    static constexpr std::string_view moveOutId = "moveOut", moveInId = "moveIn";
+
     /// Counts the rank and the score up; at the top of a league, the promotion follows.
     void RankUp(int positions, float time, int finalScore, int originalScore);
     void PlayComeOutOfBoard() {}
