@@ -109,21 +109,6 @@ Condition ParsePreferenceTest(Words& words) {
             stored};
 }
 
-/// Width and height from the header of a PNG file; none for another kind of file.
-std::optional<Int2> PngSize(const std::filesystem::path& file) {
-    constexpr std::array<unsigned char, 16> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
-                                                       0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-    std::array<unsigned char, 24> header{};
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream.read(reinterpret_cast<char*>(header.data()), header.size()) ||
-        !std::equal(kSignature.begin(), kSignature.end(), header.begin()))
-        return std::nullopt;
-    const auto number = [&](int at) {
-        return int(header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]);
-    };
-    return Int2{number(16), number(20)};
-}
-
 /// "PATH" alone asks that the file exists, and "PATH WxH" that it is a PNG of that size. A relative path is
 /// in the data folder.
 Condition ParseFileTest(Words& words) {
@@ -163,6 +148,20 @@ Condition ParseCondition(Driver& driver, Words& words) {
 }
 
 } // namespace
+
+std::optional<Int2> PngSize(const std::filesystem::path& file) {
+    constexpr std::array<unsigned char, 16> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                                       0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    std::array<unsigned char, 24> header{};
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(reinterpret_cast<char*>(header.data()), header.size()) ||
+        !std::equal(kSignature.begin(), kSignature.end(), header.begin()))
+        return std::nullopt;
+    const auto number = [&](int at) {
+        return int(header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]);
+    };
+    return Int2{number(16), number(20)};
+}
 
 Reply Until(Driver& driver, Words& words) {
     const Condition condition = ParseCondition(driver, words);
