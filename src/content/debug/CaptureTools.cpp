@@ -25,7 +25,7 @@ void Heading(Node list, const Words& words) {
 void ToggleCard(Node grid, Menu& menu, std::string name, const Words& words, Ref<Object>& point,
                 void (Menu::*flip)(Ref<Object>)) {
     const Node card = Plate(grid, kHollow, 30);
-    Label(card, words, 44).Width(210).Left(26);
+    Label(card, words, 44).Width(190).Left(24);
     const Node button = SwitchButton(card, std::move(name)).Right(14);
     // The off look lies under the on look, which the menu shows and hides.
     button.Find("Off")->SetActive(true);
