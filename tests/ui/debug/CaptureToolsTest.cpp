@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "app/Display.h"
 #include "drive/Commands.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Captures.h"
@@ -97,6 +98,18 @@ TEST_F(ScreenShots, AFailureIsLoggedAsOneAndTheCanvasComesBackWhateverHappens) {
     maker->object.Destroy();
     Frame();
     EXPECT_TRUE(canvas->IsActiveSelf());
+}
+
+TEST(StorePictures, AreAlsoDrawnWhereTheGameDrawsEveryFrame) {
+    TemporaryFolder folder;
+    drive::Driver driver(Options::Parse({"--data-dir", folder.Path()}, Options::Audience::Driver));
+    ASSERT_TRUE(driver.Execute("until button Settings")->ok);
+    Display& display = driver.GetDisplay();
+    input::feed::KeyDown(Key{'C'});
+    for (int frame = 0; frame < 5; ++frame) driver.Step([&] { display.Draw(); });
+    input::feed::KeyUp(Key{'C'});
+    EXPECT_EQ(drive::PngSize(folder.Path() / "iPadPro_1.png"), Int2(2048, 2732));
+    EXPECT_EQ(drive::PngSize(folder.Path() / "iPhoneX_1.png"), Int2(1125, 2436));
 }
 
 /// The options menu in the real gameplay scene.
