@@ -79,29 +79,38 @@ Node ResetButton(Node row, const std::string& name) {
     return IconButton(row, "Reset" + name, "restart", kSoftInk).Size(116);
 }
 
-void CameraSlider(Node list, Menu& menu, const Words& words, const std::string& name, float range,
-                  Ref<Slider>& slider, Ref<Text>& text, void (Menu::*set)(Ref<Slider>),
-                  void (Menu::*reset)(Ref<Slider>)) {
-    const Node row = SliderRow(list, words, name, -range, range, slider);
-    text = Label(row, "0", 44).Width(110).Aligned(Align::Right);
-    ResetButton(row, name).OnClick({menu, [&menu, reset, slider] { (menu.*reset)(slider); }});
-    slider->onValueChanged.Add(menu, [&menu, set, slider](float) { (menu.*set)(slider); });
-}
+/// A camera slider: what it is called, its slider's name and range, and the menu's parts and handlers for it.
+struct CameraControl {
+    const char* words;
+    std::string name;
+    float range;
+    Ref<Slider> Menu::*slider;
+    Ref<Text> Menu::*text;
+    void (Menu::*set)(Ref<Slider>);
+    void (Menu::*reset)(Ref<Slider>);
+};
 
 void CameraSliders(Node list, Menu& menu) {
+    const CameraControl controls[] = {{"Move X", "OffsetX", kOffsetRange, &Menu::sliderOffsetX,
+                                       &Menu::offsetTextX, &Menu::SetOffsetX, &Menu::ResetOffsetX},
+                                      {"Move Y", "OffsetY", kOffsetRange, &Menu::sliderOffsetY,
+                                       &Menu::offsetTextY, &Menu::SetOffsetY, &Menu::ResetOffsetY},
+                                      {"Move Z", "OffsetZ", kOffsetRange, &Menu::sliderOffsetZ,
+                                       &Menu::offsetTextZ, &Menu::SetOffsetZ, &Menu::ResetOffsetZ},
+                                      {"Tilt", "EulersX", kAngleRange, &Menu::sliderEulersX,
+                                       &Menu::eulersTextX, &Menu::SetEulersX, &Menu::ResetEulersX},
+                                      {"Pan", "EulersY", kAngleRange, &Menu::sliderEulersY,
+                                       &Menu::eulersTextY, &Menu::SetEulersY, &Menu::ResetEulersY},
+                                      {"Roll", "EulersZ", kAngleRange, &Menu::sliderEulersZ,
+                                       &Menu::eulersTextZ, &Menu::SetEulersZ, &Menu::ResetEulersZ}};
     Heading(list, "Camera");
-    CameraSlider(list, menu, "Move X", "OffsetX", kOffsetRange, menu.sliderOffsetX, menu.offsetTextX,
-                 &Menu::SetOffsetX, &Menu::ResetOffsetX);
-    CameraSlider(list, menu, "Move Y", "OffsetY", kOffsetRange, menu.sliderOffsetY, menu.offsetTextY,
-                 &Menu::SetOffsetY, &Menu::ResetOffsetY);
-    CameraSlider(list, menu, "Move Z", "OffsetZ", kOffsetRange, menu.sliderOffsetZ, menu.offsetTextZ,
-                 &Menu::SetOffsetZ, &Menu::ResetOffsetZ);
-    CameraSlider(list, menu, "Tilt", "EulersX", kAngleRange, menu.sliderEulersX, menu.eulersTextX,
-                 &Menu::SetEulersX, &Menu::ResetEulersX);
-    CameraSlider(list, menu, "Pan", "EulersY", kAngleRange, menu.sliderEulersY, menu.eulersTextY,
-                 &Menu::SetEulersY, &Menu::ResetEulersY);
-    CameraSlider(list, menu, "Roll", "EulersZ", kAngleRange, menu.sliderEulersZ, menu.eulersTextZ,
-                 &Menu::SetEulersZ, &Menu::ResetEulersZ);
+    for (const auto& [words, name, range, sliderOf, textOf, set, reset] : controls) {
+        Ref<Slider>& slider = menu.*sliderOf;
+        const Node row = SliderRow(list, words, name, -range, range, slider);
+        menu.*textOf = Label(row, "0", 44).Width(110).Aligned(Align::Right);
+        ResetButton(row, name).OnClick({menu, [&menu, reset, slider] { (menu.*reset)(slider); }});
+        slider->onValueChanged.Add(menu, [&menu, set, slider](float) { (menu.*set)(slider); });
+    }
 }
 
 void Speed(Node list, Menu& menu) {
