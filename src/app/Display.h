@@ -10,7 +10,10 @@ class Display {
 public:
     explicit Display(const engine::WindowSettings& settings) : window(settings) {}
 
+    /// Serves the pictures that the game asked for, then draws the frame.
     void Draw();
+    /// Only the pictures that the game asked for, for a frame that is not drawn otherwise.
+    void ServeCaptures();
     /// The game's part of the picture, read back.
     engine::Bitmap Capture();
 

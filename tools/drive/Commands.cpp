@@ -107,9 +107,11 @@ constexpr Command kCommands[] = {
     {"release", "[NAME | X Y]", TouchStage<input::feed::Release>},
     {"key", "K", Stroke},
     {"type", "TEXT", Type},
-    {"until", "[no] phase|scene|button|text|event|sound|error VALUE [SECONDS]", Until},
+    {"until", "[no] phase|scene|button|text|event|sound|error VALUE | [no] file PATH [WxH] [SECONDS]", Until},
     {"expect",
-     "[no] phase|scene|button|text|event|sound|error VALUE | [no] pref KEY [[==|!=|<|<=|>|>=] JSON]", Expect},
+     "[no] phase|scene|button|text|event|sound|error VALUE | [no] pref KEY [[==|!=|<|<=|>|>=] JSON] | "
+     "[no] file PATH [WxH]",
+     Expect},
     {"steer", "win|lose|off", Steer},
     {"play", "LEVELS", PlayLevels},
     {"monkey", "SECONDS", Monkey},

@@ -29,6 +29,8 @@ Reply Profile(Driver& driver, Words& words);
 
 /// A preference written as JSON. True and false are 1 and 0, and an object or array is its text.
 prefs::Value ParsePreference(const std::string& json);
+/// Width and height from the header of a PNG file; none for another kind of file.
+std::optional<Int2> PngSize(const std::filesystem::path& file);
 /// The frontmost button that would take a tap and has this name, or else this text.
 std::optional<canvas::Tappable> FindButton(std::string_view name);
 

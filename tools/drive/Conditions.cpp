@@ -109,12 +109,35 @@ Condition ParsePreferenceTest(Words& words) {
             stored};
 }
 
+/// "PATH" alone asks that the file exists, and "PATH WxH" that it is a PNG of that size. A relative path is
+/// in the data folder.
+Condition ParseFileTest(Words& words) {
+    const std::filesystem::path file = device->dataFolder / words.Word();
+    if (words.AtEnd() || words.NextIsNumber())
+        return {"file " + file.string(), [file] { return std::filesystem::exists(file); }};
+
+    const std::string size = words.Word();
+    Int2 wanted;
+    if (std::sscanf(size.c_str(), "%dx%d", &wanted.x, &wanted.y) != 2)
+        throw Failure("\"{}\" is no size such as 1242x2208", size);
+    const auto found = [file] {
+        const auto png = PngSize(file);
+        return png                             ? Json(fmt::format("{}x{}", png->x, png->y))
+               : std::filesystem::exists(file) ? Json("no PNG")
+                                               : Json("no file");
+    };
+    return {fmt::format("file {} {}", file.string(), size),
+            [file, wanted] { return PngSize(file) == wanted; }, found};
+}
+
 Condition ParseCondition(Driver& driver, Words& words) {
     const bool negated = words.Take("no");
     const std::string kind = words.Word();
     Condition condition;
     if (kind == "pref") {
         condition = ParsePreferenceTest(words);
+    } else if (kind == "file") {
+        condition = ParseFileTest(words);
     } else {
         const std::string value = words.Word();
         condition = ParseSighting(driver, kind, value);
@@ -125,6 +148,20 @@ Condition ParseCondition(Driver& driver, Words& words) {
 }
 
 } // namespace
+
+std::optional<Int2> PngSize(const std::filesystem::path& file) {
+    constexpr std::array<unsigned char, 16> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                                       0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    std::array<unsigned char, 24> header{};
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(reinterpret_cast<char*>(header.data()), header.size()) ||
+        !std::equal(kSignature.begin(), kSignature.end(), header.begin()))
+        return std::nullopt;
+    const auto number = [&](int at) {
+        return int(header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]);
+    };
+    return Int2{number(16), number(20)};
+}
 
 Reply Until(Driver& driver, Words& words) {
     const Condition condition = ParseCondition(driver, words);

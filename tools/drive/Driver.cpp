@@ -2,6 +2,7 @@
 
 #include "app/Display.h"
 #include "drive/Commands.h"
+#include "engine/render/Captures.h"
 
 #include <iostream>
 
@@ -78,7 +79,13 @@ void Driver::Quit() {
 
 void Driver::Step(const std::function<void()>& draw) {
     steering_.Step();
-    launch_->GetRuntime().Frame(time::kFixedStep, draw);
+    // A frame that is not drawn still serves the pictures that the game asks for.
+    launch_->GetRuntime().Frame(time::kFixedStep, [&] {
+        if (draw)
+            draw();
+        else if (captures::ArePending())
+            GetDisplay().ServeCaptures();
+    });
 }
 
 void Driver::RunFor(float seconds) {

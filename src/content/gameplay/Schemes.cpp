@@ -67,7 +67,7 @@ Node Background(Camera& camera) {
     const MeshPtr mesh = SharedMesh("Background", [] { return shapes::Quad({130, 180}); });
     const Node background =
         Solid(camera.object, "Background", mesh, Paints::Get().sky).At(0, 0, camera.farPlane - 1);
-    auto& sky = camera.object.Add<Sky>();
+    auto& sky = Node(camera.object).Child("Sky").Add<Sky>();
     sky.camera = camera;
     sky.background = background;
     sky.plain = Paints::Get().sky;

@@ -15,6 +15,16 @@ void MaterialTint::OnLateUpdate() {
         trail->color = color;
 }
 
+void Sky::OnEnable() {
+    if (camera && bokeh_) camera->bokeh = *std::exchange(bokeh_, std::nullopt);
+}
+
+void Sky::OnDisable() {
+    if (!camera) return;
+    camera->skyTop = camera->skyBottom = kWhite;
+    if (!bokeh_) bokeh_ = std::exchange(camera->bokeh, 0.f);
+}
+
 void Sky::OnLateUpdate() {
     const ColorSet tones = ColorSet::Of(*background->material);
     camera->skyTop = tones.main;

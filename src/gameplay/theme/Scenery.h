@@ -18,7 +18,8 @@ private:
 };
 
 /// Paints a camera's sky with the background's material: its main tone at the top and its specular one at
-/// the bottom. The background itself is drawn only when a theme has given it another material.
+/// the bottom. The background itself is drawn only when a theme has given it another material. While this
+/// is inactive the sky is plain white, for pictures to be cut out.
 class Sky final : public Component {
 public:
     Ref<Camera> camera;
@@ -26,7 +27,11 @@ public:
     MaterialPtr plain;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLateUpdate() override;
+
+    std::optional<float> bokeh_;
 };
 
 /// Scrolls the texture of the image or the mesh on its object.
