@@ -86,6 +86,16 @@ TEST_F(Skins, TheLastSkinOfAPageIsChargedOnce) {
     EXPECT_EQ(Manager().GetSkinData()->m_SkinName, "Dice");
 }
 
+TEST_F(Skins, AShopLeftByTheMapTabReportsTheSkinThatItChose) {
+    OpenShop(150);
+    Do("tap BuySkin; wait 6");
+    const std::string name = Manager().GetSkinData()->m_SkinName;
+    Do("tap MapTab; until no scene Gameplay 5");
+    ASSERT_EQ(Journal("SkinEquipped").size(), 1u);
+    EXPECT_EQ(Journal("SkinEquipped")[0]["SkinName"].As<std::string>(), name);
+    Do(fmt::format(R"(expect pref currenSkin "{}"; expect pref skinAutoEquiped "False")", name));
+}
+
 TEST(SkinPrice, RisesWithTiesToEvenAndSaturates) {
     for (const auto& [purchases, price] :
          {std::pair{-5, 100}, {1, 100}, {2, 200}, {3, 300}, {4, 300}, {INT_MAX, INT_MAX}})
