@@ -34,6 +34,7 @@ void SkinShopView::OnCreate() {
 
 void SkinShopView::Open() {
     root->SetActive(true);
+    if (std::exchange(firstOpening, false)) onFirstOpening.Raise();
     coinCounter->SetActive(true);
     RefreshCurrencyText();
     OpenTab(currentTabIndex);

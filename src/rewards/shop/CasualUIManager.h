@@ -21,7 +21,10 @@ public:
     Ref<Text> tabCursorText, coinText;
     Ref<Button> closeButton;
     Vec2 tabCursorSizeDelta{190, 120};
+    /// The root's show tween, which plays at the first opening only.
+    Event<> onFirstOpening;
     int currentTabIndex = 0;
+    bool firstOpening = true;
 
     void Open();
     void Close();
