@@ -25,6 +25,8 @@ constexpr float kSlowestLotteryStep = 0.3f;
 
 } // namespace
 
+namespace Skarnel::Wyx::CasualUI {
+
 void SkinShopView::OnCreate() {
     closeButton->onClick.Add(this, [] { CasualUIManager::Instance()->CloseSkinShop(); });
     for (int i = 0; i < std::ssize(tabButtons); ++i)
@@ -217,5 +219,7 @@ void CasualUIManager::OnSkinShopLotteryEnd(Ref<Skin> cell) {
     SkinManager::Instance()->skinAutoSelected = true;
     if (const auto bar = NavBarManager::Instance()) bar->ShowNavBar();
 }
+
+} // namespace Skarnel::Wyx::CasualUI
 
 } // namespace quarn

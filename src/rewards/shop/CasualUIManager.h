@@ -11,6 +11,8 @@ class Skin;
 class SkinButtonHolder;
 class SkinParent;
 
+namespace Skarnel::Wyx::CasualUI {
+
 /// The shop's frame: its tabs, pages and coin counter.
 class SkinShopView final : public Component {
 public:
@@ -89,5 +91,10 @@ private:
 
     Tween lockedPulse_;
 };
+
+} // namespace Skarnel::Wyx::CasualUI
+
+using Skarnel::Wyx::CasualUI::CasualUIManager;
+using Skarnel::Wyx::CasualUI::SkinShopView;
 
 } // namespace quarn
