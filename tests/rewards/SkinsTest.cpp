@@ -3,6 +3,7 @@
 #include "framework/services/CurrencyManager.h"
 #include "gameplay/ball/mc.h"
 #include "meta/map/SagaMapPlayerAvatar.h"
+#include "rewards/shop/Skin.h"
 #include "rewards/shop/SkinBuyButtons.h"
 #include "rewards/skins/ChallengeManager.h"
 #include "rewards/skins/SkinManager.h"
@@ -114,6 +115,15 @@ TEST_F(Skins, VideosUnlockASkinAndTheirCooldownSurvivesARelaunch) {
         Do("until button WatchForSkin 125; wait 0.3; tap WatchForSkin; wait 10");
     EXPECT_GE(Owned(RV), 1);
     EXPECT_EQ(Journal("RVSkin").size(), 5u);
+}
+
+TEST_F(Skins, AVideoThatUnlocksNothingLeavesTheWornSkinFramed) {
+    OpenShop(0);
+    for (const SkinPtr& skin : Manager().GetSkinDataByType(RV))
+        dynamic_cast<RVSkinData&>(*skin).m_RVUnlockCount = 2;
+    Do("tap VideosPage; wait 0.3; tap WatchForSkin; wait 9; tap CoinsPage");
+    EXPECT_EQ(Owned(RV), 0);
+    EXPECT_TRUE(Manager().CurrentSelectedSkin->shopSelection->IsActiveSelf());
 }
 
 TEST_F(Skins, AChallengeIsAnnouncedAndItsSkinCanBeChosen) {
