@@ -98,10 +98,12 @@ Node Notice(Node parent) {
     return plate;
 }
 
+/// Side by side, or the one alone in the middle when no video is ready.
 void CoinButtons(Node row, SkinButtonHolder& holder) {
-    const Node buy = CoinButton(row, "BuySkin", "0").Size(450, kButtonHeight).At(-240, 0);
+    const Node line = Row(row, 30);
+    const Node buy = CoinButton(line, "BuySkin", "0").Size(450, kButtonHeight);
     buy.OnClick({Sell<CurrencySkinBuyButton>(holder, buy), &CurrencySkinBuyButton::BuySkin});
-    const Node topUp = VideoButton(row, "MoreCoins", "+0").Size(450, kButtonHeight).At(240, 0);
+    const Node topUp = VideoButton(line, "MoreCoins", "+0").Size(450, kButtonHeight);
     Icon(topUp.Find("Face"), "coin", 72);
     topUp.OnClick({Sell<CurrencyRVBuyButton>(holder, topUp), &CurrencyRVBuyButton::IncreaseCoinOnRV});
 }
