@@ -3,6 +3,7 @@
 #include "framework/services/CurrencyManager.h"
 #include "gameplay/ball/mc.h"
 #include "meta/map/SagaMapPlayerAvatar.h"
+#include "rewards/shop/Skin.h"
 #include "rewards/shop/SkinBuyButtons.h"
 #include "rewards/skins/ChallengeManager.h"
 #include "rewards/skins/SkinManager.h"
@@ -86,6 +87,16 @@ TEST_F(Skins, TheLastSkinOfAPageIsChargedOnce) {
     EXPECT_EQ(Manager().GetSkinData()->m_SkinName, "Dice");
 }
 
+TEST_F(Skins, AShopLeftByTheMapTabReportsTheSkinThatItChose) {
+    OpenShop(150);
+    Do("tap BuySkin; wait 6");
+    const std::string name = Manager().GetSkinData()->m_SkinName;
+    Do("tap MapTab; until no scene Gameplay 5");
+    ASSERT_EQ(Journal("SkinEquipped").size(), 1u);
+    EXPECT_EQ(Journal("SkinEquipped")[0]["SkinName"].As<std::string>(), name);
+    Do(fmt::format(R"(expect pref currenSkin "{}"; expect pref skinAutoEquiped "False")", name));
+}
+
 TEST(SkinPrice, RisesWithTiesToEvenAndSaturates) {
     for (const auto& [purchases, price] :
          {std::pair{-5, 100}, {1, 100}, {2, 200}, {3, 300}, {4, 300}, {INT_MAX, INT_MAX}})
@@ -104,6 +115,15 @@ TEST_F(Skins, VideosUnlockASkinAndTheirCooldownSurvivesARelaunch) {
         Do("until button WatchForSkin 125; wait 0.3; tap WatchForSkin; wait 10");
     EXPECT_GE(Owned(RV), 1);
     EXPECT_EQ(Journal("RVSkin").size(), 5u);
+}
+
+TEST_F(Skins, AVideoThatUnlocksNothingLeavesTheWornSkinFramed) {
+    OpenShop(0);
+    for (const SkinPtr& skin : Manager().GetSkinDataByType(RV))
+        dynamic_cast<RVSkinData&>(*skin).m_RVUnlockCount = 2;
+    Do("tap VideosPage; wait 0.3; tap WatchForSkin; wait 9; tap CoinsPage");
+    EXPECT_EQ(Owned(RV), 0);
+    EXPECT_TRUE(Manager().CurrentSelectedSkin->shopSelection->IsActiveSelf());
 }
 
 TEST_F(Skins, AChallengeIsAnnouncedAndItsSkinCanBeChosen) {

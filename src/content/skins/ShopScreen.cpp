@@ -98,10 +98,12 @@ Node Notice(Node parent) {
     return plate;
 }
 
+/// Side by side, or the one alone in the middle when no video is ready.
 void CoinButtons(Node row, SkinButtonHolder& holder) {
-    const Node buy = CoinButton(row, "BuySkin", "0").Size(450, kButtonHeight).At(-240, 0);
+    const Node line = Row(row, 30);
+    const Node buy = CoinButton(line, "BuySkin", "0").Size(450, kButtonHeight);
     buy.OnClick({Sell<CurrencySkinBuyButton>(holder, buy), &CurrencySkinBuyButton::BuySkin});
-    const Node topUp = VideoButton(row, "MoreCoins", "+0").Size(450, kButtonHeight).At(240, 0);
+    const Node topUp = VideoButton(line, "MoreCoins", "+0").Size(450, kButtonHeight);
     Icon(topUp.Find("Face"), "coin", 72);
     topUp.OnClick({Sell<CurrencyRVBuyButton>(holder, topUp), &CurrencyRVBuyButton::IncreaseCoinOnRV});
 }
@@ -112,6 +114,10 @@ void VideoSkinButton(Node row, SkinButtonHolder& holder) {
     seller.videoIcon = button.Find("Face/Icon");
     seller.unlockText = button.Find("Face/Label");
     seller.timeText = OutlinedLabel(button, "", 68).At(0, 6).Inactive();
+    auto& shine = button.Add<Shine>();
+    shine.loops = true;
+    shine.brightness = 0.4f;
+    seller.shine = shine;
     button.OnClick({seller, &RVSkinBuyButton::ShowSkinVideo});
 }
 
@@ -186,7 +192,7 @@ void ShopScreen(const Stage& stage, SkinManager& skins) {
     Backdrop(screen);
     const Node body = screen.Child("Body").Size(1080, 1920 - kNavBarHeight).At(0, kNavBarHeight / 2);
     shop.skinPreviewObject = Preview(stage.scene, body);
-    const Node sheet = Panel(body, 980, 780).Top(700);
+    const Node sheet = PopsOn(view.onFirstOpening, Panel(body, 980, 780).Top(700));
     const Sprite tile = Plate(sheet).Inactive().Get<Image>().sprite;
     for (int i = 0; i < std::ssize(kPages); ++i) {
         Page(body, sheet, view, i);

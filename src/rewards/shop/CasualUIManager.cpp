@@ -25,6 +25,8 @@ constexpr float kSlowestLotteryStep = 0.3f;
 
 } // namespace
 
+namespace Skarnel::Wyx::CasualUI {
+
 void SkinShopView::OnCreate() {
     closeButton->onClick.Add(this, [] { CasualUIManager::Instance()->CloseSkinShop(); });
     for (int i = 0; i < std::ssize(tabButtons); ++i)
@@ -34,6 +36,7 @@ void SkinShopView::OnCreate() {
 
 void SkinShopView::Open() {
     root->SetActive(true);
+    if (std::exchange(firstOpening, false)) onFirstOpening.Raise();
     coinCounter->SetActive(true);
     RefreshCurrencyText();
     OpenTab(currentTabIndex);
@@ -216,5 +219,7 @@ void CasualUIManager::OnSkinShopLotteryEnd(Ref<Skin> cell) {
     SkinManager::Instance()->skinAutoSelected = true;
     if (const auto bar = NavBarManager::Instance()) bar->ShowNavBar();
 }
+
+} // namespace Skarnel::Wyx::CasualUI
 
 } // namespace quarn

@@ -11,6 +11,8 @@ class Skin;
 class SkinButtonHolder;
 class SkinParent;
 
+namespace Skarnel::Wyx::CasualUI {
+
 /// The shop's frame: its tabs, pages and coin counter.
 class SkinShopView final : public Component {
 public:
@@ -21,7 +23,10 @@ public:
     Ref<Text> tabCursorText, coinText;
     Ref<Button> closeButton;
     Vec2 tabCursorSizeDelta{190, 120};
+    /// The root's show tween, which plays at the first opening only.
+    Event<> onFirstOpening;
     int currentTabIndex = 0;
+    bool firstOpening = true;
 
     void Open();
     void Close();
@@ -86,5 +91,10 @@ private:
 
     Tween lockedPulse_;
 };
+
+} // namespace Skarnel::Wyx::CasualUI
+
+using Skarnel::Wyx::CasualUI::CasualUIManager;
+using Skarnel::Wyx::CasualUI::SkinShopView;
 
 } // namespace quarn

@@ -111,6 +111,8 @@ void RVSkin::IncreaseRVValue() {
     tween::PunchScale(panel, Vec3{0.4f}, 0.6f).OnComplete(this, [this, &shop] {
         ChangeLotteryActivation(false);
         object.GetInParent<SkinParent>()->UpdateSkins();
+        // The lottery took the frame off the worn skin, which no unlock has moved on.
+        if (const auto worn = SkinManager::Instance()->CurrentSelectedSkin) worn->CheckSkinStatus();
         shop.ReActivateSkinShopCurrentButton(ESkinType::RV);
     });
 }

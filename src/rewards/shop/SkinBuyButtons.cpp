@@ -102,6 +102,7 @@ void RVSkinBuyButton::ChangeRVState(bool on) {
     videoIcon->SetActive(on);
     unlockText->SetActive(on);
     timeText->object.SetActive(!on);
+    if (shine) shine->SetEnabled(on);
 }
 
 void RVSkinBuyButton::UpdateBuyTimer(std::chrono::microseconds remaining) {

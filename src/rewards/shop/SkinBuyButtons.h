@@ -56,6 +56,8 @@ public:
     /// The first two show while it is ready, and the time while it rests.
     Ref<Object> videoIcon, unlockText;
     Ref<Text> timeText;
+    /// Sweeps while a video may be watched; may be absent.
+    Ref<Shine> shine;
 
     void ShowSkinVideo();
     void BuySkin() override;

@@ -1,5 +1,6 @@
 #include "rewards/skins/SkinManager.h"
 
+#include "framework/flow/FSMManager.h"
 #include "framework/helpers/Collections.h"
 #include "framework/helpers/DateText.h"
 #include "framework/helpers/Strings.h"
@@ -169,6 +170,7 @@ void SkinManager::CreateCells() {
 }
 
 void SkinManager::OnSkinPanelOpen() {
+    isShopOpen_ = true;
     if (!std::exchange(m_SkinContainerInitialized, true)) CreateCells();
     for (const auto page : m_SkinParent) page->UpdateSkins();
     Track("OpenShop");
@@ -180,18 +182,27 @@ void SkinManager::OnSkinPanelOpen() {
 }
 
 void SkinManager::OnSkinPanelClosed(bool tracking) {
+    isShopOpen_ = false;
     if (std::exchange(m_HidedMissions, false)) SingularMissionProgressView::Instance->Show();
     if (!CurrentSelectedSkin) return;
+    RememberEquipped(tracking);
+    SetCurrentSkinBetterSkin();
+}
 
+void SkinManager::RememberEquipped(bool tracking) {
     const SkinData& skin = *CurrentSelectedSkin->CurrentSkinData;
     const std::string wasAutomatic = skinAutoSelected ? "True" : "False";
     if (tracking)
         Track("SkinEquipped",
               skin.Tracked({{"SkinPageIndex", CasualUIManager::Instance()->CurrentSkinShopPageIndex()},
                             {"automatic_equip", wasAutomatic}}));
-    SetCurrentSkinBetterSkin();
     prefs::SetString(Keys::QUARN_SKIN_CURRENT, skin.m_SkinName);
     prefs::SetString(Keys::QUARN_SKIN_AUTO_EQUIPED, wasAutomatic);
+}
+
+// A shop left with the scene, by the map's tab, has chosen as much as one that was closed.
+void SkinManager::OnDestroy() {
+    if (isShopOpen_ && CurrentSelectedSkin) RememberEquipped(true);
 }
 
 Ref<SkinParent> SkinManager::GetSkinParentByType(ESkinType type) const {
@@ -251,6 +262,12 @@ void SkinManager::SetSkinColumn(int id) {
     currentSkinColumn = id;
     columnMat->SetShader(id != 0 ? "CustomMaterialNormal" : "CustomMaterial");
     Keys::QUARN_SKIN_CURRENT_COLUMN.Set(id);
+}
+
+void SkinsNotification::OnCreate() {
+    FSMManager::onGamePhaseChanged.Add(this, [this](GamePhase, GamePhase entered) {
+        if (entered == GamePhase::MAIN_MENU) CheckUnlockedNewSkin();
+    });
 }
 
 void SkinsNotification::CheckUnlockedNewSkin() {

@@ -78,18 +78,21 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
+    void OnDestroy() override;
     std::vector<SkinPtr> Where(const std::function<bool(const SkinData&)>& holds) const;
     void SetAssetSkinData();
     void MigrateOldPlayer();
     void SetBetterSkin(int id);
     void CreateCells();
     void RefreshRVTimer();
+    /// Reports and remembers the skin of the selected cell as the one that the ball wears.
+    void RememberEquipped(bool tracking);
 
     std::vector<Ref<SkinParent>> m_SkinParent;
     std::set<int> photographed_;
     LocalTime m_RVClickDateTime;
     float m_CurrentRVTimer = 0;
-    bool m_SkinContainerInitialized = false, m_HidedMissions = false;
+    bool m_SkinContainerInitialized = false, m_HidedMissions = false, isShopOpen_ = false;
 };
 
 /// The dot on the menu's shop button.
@@ -100,6 +103,7 @@ public:
     void CheckUnlockedNewSkin();
 
 private:
+    void OnCreate() override;
     void OnEnable() override { CheckUnlockedNewSkin(); }
 };
 

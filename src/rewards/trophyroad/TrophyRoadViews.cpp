@@ -2,7 +2,7 @@
 
 #include "framework/services/CurrencyManager.h"
 
-namespace quarn {
+namespace quarn::Skarnel::GeneralImprovements {
 
 void NewTrophyRoadArrowHop::MoveOneStep(int startingStep) {
     if (steps.size() < 2) return;
@@ -26,6 +26,10 @@ void NewTrophyRoadArrowHop::Hop(Vec3 to) {
 void NewTrophyRoadArrowHop::IldeArrowAnimation(float restY) {
     tween::LocalMoveY(arrowPivot, restY + 10, 0.6f).Eased(Ease::Linear).Loops(kForever, Loop::Yoyo);
 }
+
+} // namespace quarn::Skarnel::GeneralImprovements
+
+namespace quarn {
 
 void TrophyRoadCoinPanel::SetGainCountTxt(int coinGainCount) {
     const auto show = [this](int coins) { text->text = fmt::format("{:02}", coins); };

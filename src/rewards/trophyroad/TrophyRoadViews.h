@@ -4,6 +4,8 @@
 
 namespace quarn {
 
+namespace Skarnel::GeneralImprovements {
+
 /// The arrow of the win panel's banner.
 class NewTrophyRoadArrowHop final : public Component {
 public:
@@ -19,6 +21,10 @@ private:
     void Hop(Vec3 to);
     void IldeArrowAnimation(float restY);
 };
+
+} // namespace Skarnel::GeneralImprovements
+
+using Skarnel::GeneralImprovements::NewTrophyRoadArrowHop;
 
 /// Counts the balance up by what a chest held. Call it before the coins are paid.
 class TrophyRoadCoinPanel final : public Component {
