@@ -43,6 +43,7 @@ void Debugger::Build() {
 
 void Debugger::Open(std::string facts) {
     if (object.IsActiveSelf()) return;
+    SweepButtons();
     facts_->text = std::move(facts);
     object.SetActive(true);
     hiddenChanged.Raise(false);
@@ -55,16 +56,21 @@ void Debugger::Close() {
 }
 
 void Debugger::AddButton(std::string label, Action action) {
+    SweepButtons();
     const Owner owner = action.GetOwner();
     buttons_.emplace_back(TextButton(*rows, label, label, {{}, kRowSize}, kViolet, std::move(action)), owner);
 }
 
-void Debugger::OnUpdate() {
+void Debugger::SweepButtons() {
     std::erase_if(buttons_, [](const auto& entry) {
         const auto& [button, owner] = entry;
         if (button && !owner) button->Destroy();
         return !owner;
     });
+}
+
+void Debugger::OnUpdate() {
+    SweepButtons();
     if (input::KeyPressed(Key::Escape)) Close();
 }
 

@@ -21,6 +21,8 @@ public:
 
 private:
     void Build();
+    /// Also while the panel is closed, when no update comes: a button whose owner went with its scene.
+    void SweepButtons();
     void OnUpdate() override;
 
     Ref<Text> facts_;
