@@ -2,6 +2,7 @@
 
 #include "content/boosters/Boosters.h"
 #include "content/chestroom/ChestRoom.h"
+#include "content/debug/Cheats.h"
 #include "content/gameplay/Ball.h"
 #include "content/gameplay/BonusColumn.h"
 #include "content/gameplay/ExoticLevels.h"
@@ -107,6 +108,7 @@ void BuildGameplayScene(Node scene) {
     AddSingularMissions(stage);
     AddLeagues(stage);
     AddLeaderboard(stage);
+    AddAutoPlayer(stage);
     AddFlow(scene);
 
     // After the flow, whose first phase shows the bar that the onboarding hides.
