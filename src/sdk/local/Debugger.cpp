@@ -41,9 +41,10 @@ void Debugger::Build() {
     object.SetActive(false);
 }
 
-void Debugger::Open(std::string facts) {
+void Debugger::Open(std::function<std::string()> facts) {
     if (object.IsActiveSelf()) return;
-    facts_->text = std::move(facts);
+    readFacts_ = std::move(facts);
+    facts_->text = readFacts_();
     object.SetActive(true);
     hiddenChanged.Raise(false);
 }
@@ -65,6 +66,7 @@ void Debugger::OnUpdate() {
         if (button && !owner) button->Destroy();
         return !owner;
     });
+    if (readFacts_) facts_->text = readFacts_();
     if (input::KeyPressed(Key::Escape)) Close();
 }
 
