@@ -69,9 +69,10 @@ Template StepperRow(std::string_view icon, Color tint, Ref<Text> Cheat::*figure,
 Template FpsCounterTemplate() {
     return {"FpsCounter", [](Object& root) {
                 const Node canvas = CanvasLayer(root, "Canvas", kCounterOrder);
-                const Node pill = Pill(SafeArea(canvas), kInk.WithAlpha(0.72f)).Size(210, 72).Left(20, 260);
+                const Node pill =
+                    Pill(SafeArea(canvas), kInk.WithAlpha(0.72f)).Size(190, 64).BottomLeft(20, 250);
                 auto& counter = root.Add<FpsCounter>();
-                counter.label = OutlinedLabel(pill, "", 42).FillWidth(18);
+                counter.label = OutlinedLabel(pill, "", 38).FillWidth(16);
             }};
 }
 
