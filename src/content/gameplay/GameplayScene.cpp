@@ -3,6 +3,7 @@
 #include "content/boosters/Boosters.h"
 #include "content/chestroom/ChestRoom.h"
 #include "content/debug/CaptureTools.h"
+#include "content/debug/Cheats.h"
 #include "content/gameplay/Ball.h"
 #include "content/gameplay/BonusColumn.h"
 #include "content/gameplay/ExoticLevels.h"
@@ -108,6 +109,7 @@ void BuildGameplayScene(Node scene) {
     AddSingularMissions(stage);
     AddLeagues(stage);
     AddLeaderboard(stage);
+    AddAutoPlayer(stage);
     AddCaptureTools(stage);
     AddFlow(scene);
 

@@ -1,5 +1,6 @@
 #include "content/startup/PreloadScene.h"
 
+#include "content/debug/Cheats.h"
 #include "content/profiles/Profiles.h"
 #include "content/screens/CoinFlyIn.h"
 #include "content/style/Style.h"
@@ -42,6 +43,7 @@ void AddServices(Node scene) {
     // After the publisher's object, whose first frame fetches the record that this reads.
     Service<AppRatingManager>(scene);
 
+    AddCheats(scene);
     AddProfiles(scene);
     RewardedCoinsOverlay(scene);
     auto& inactivity = Service<InactivityScreenController>(scene);

@@ -104,7 +104,9 @@ void InputField::SetText(std::string text, bool notify) {
 }
 
 void InputField::OnPointerClick(const PointerEvent&) {
-    focused_ = IsInteractable();
+    if (!IsInteractable()) return EndEdit();
+    focused_ = true;
+    input::SetTyping(true);
 }
 
 void InputField::OnUpdate() {
@@ -119,6 +121,7 @@ void InputField::OnUpdate() {
 
 void InputField::EndEdit() {
     if (!std::exchange(focused_, false)) return;
+    input::SetTyping(false);
     Show();
     onEndEdit.Raise(std::string(text_));
 }

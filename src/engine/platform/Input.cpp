@@ -26,12 +26,17 @@ struct State {
 
     std::set<Key> held, pressed;
     std::string typed;
+    bool typing = false;
 
     std::optional<Vec3> rotationRate;
     Quat attitude;
 };
 
 Static<State> state;
+
+bool Types(Key key) {
+    return key >= Key::Space && key < Key::Left;
+}
 
 bool IsOver(const Touch& touch) {
     return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
@@ -72,14 +77,14 @@ bool CancelAll() {
 
 bool PressKey(Key key) {
     const bool editsText = key == Key::Backspace || key == Key::Enter;
-    if (KeyPressed(key) || (editsText && !state->typed.empty())) return false;
+    if (state->pressed.contains(key) || (editsText && !state->typed.empty())) return false;
     state->pressed.insert(key);
     state->held.insert(key);
     return true;
 }
 
 bool ReleaseKey(Key key) {
-    if (KeyPressed(key)) return false;
+    if (state->pressed.contains(key)) return false;
     state->held.erase(key);
     return true;
 }
@@ -132,11 +137,19 @@ float ScrollDelta() {
 }
 
 bool KeyPressed(Key key) {
-    return state->pressed.contains(key);
+    return state->pressed.contains(key) && !(state->typing && Types(key));
 }
 
 bool KeyHeld(Key key) {
-    return state->held.contains(key);
+    return state->held.contains(key) && !(state->typing && Types(key));
+}
+
+void SetTyping(bool typing) {
+    state->typing = typing;
+}
+
+bool IsTyping() {
+    return state->typing;
 }
 
 const std::string& TypedText() {

@@ -31,10 +31,15 @@ bool PointerReleased();
 std::span<const Touch> Touches();
 float ScrollDelta();
 
+/// While a text field has the keyboard, the keys that type (letters, digits, space) are its alone, and
+/// read here as not pressed.
 bool KeyPressed(Key key);
 bool KeyHeld(Key key);
 /// UTF-8.
 const std::string& TypedText();
+/// For text fields: they take the keyboard while focused.
+void SetTyping(bool typing);
+bool IsTyping();
 
 bool HasGyroscope();
 /// Radians a second about the device's axes, and the attitude that adds up to.

@@ -41,10 +41,11 @@ void Debugger::Build() {
     object.SetActive(false);
 }
 
-void Debugger::Open(std::string facts) {
+void Debugger::Open(std::function<std::string()> facts) {
     if (object.IsActiveSelf()) return;
     SweepButtons();
-    facts_->text = std::move(facts);
+    readFacts_ = std::move(facts);
+    facts_->text = readFacts_();
     object.SetActive(true);
     hiddenChanged.Raise(false);
 }
@@ -71,6 +72,7 @@ void Debugger::SweepButtons() {
 
 void Debugger::OnUpdate() {
     SweepButtons();
+    if (readFacts_) facts_->text = readFacts_();
     if (input::KeyPressed(Key::Escape)) Close();
 }
 

@@ -15,7 +15,8 @@ public:
     /// It starts closed.
     static Ref<Debugger> Create();
 
-    void Open(std::string facts);
+    /// `facts` is asked again at every frame while the panel is open, so that they stay true.
+    void Open(std::function<std::string()> facts);
     void Close();
     void AddButton(std::string label, Action action);
 
@@ -26,6 +27,7 @@ private:
     void OnUpdate() override;
 
     Ref<Text> facts_;
+    std::function<std::string()> readFacts_;
     /// Each button with the owner of its action.
     std::vector<std::pair<Ref<Object>, Owner>> buttons_;
 };

@@ -4,6 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "sdk/local/AdCard.h"
+#include "sdk/local/CohortMenu.h"
 #include "sdk/local/Debugger.h"
 #include "sdk/local/Dialogs.h"
 #include "sdk/local/Journal.h"
@@ -94,7 +95,7 @@ public:
     }
 
     int GamesPlayed() const override { return std::max(0, prefs::GetInt(kGamesPlayedKey)); }
-    std::string Cohort() const override { return config_.cohort; }
+    std::string Cohort() const override { return ChosenCohort().value_or(config_.cohort); }
     bool PrivacyApplies() const override { return config_.privacyApplies; }
     std::string CountryUrl() const override { return config_.countryUrl.value_or(""); }
 
@@ -115,9 +116,11 @@ public:
     }
 
     void ShowDebugger() override {
-        TheDebugger().Open(fmt::format("Games played: {}    Cohort: {}\nVideos: {}    Interstitials: {}",
-                                       GamesPlayed(), CohortName(), IsRewardedVideoAvailable() ? "on" : "off",
-                                       config_.interstitials ? "on" : "off"));
+        TheDebugger().Open([this] {
+            return fmt::format("Games played: {}    Cohort: {}\nVideos: {}    Interstitials: {}",
+                               GamesPlayed(), CohortName(), IsRewardedVideoAvailable() ? "on" : "off",
+                               config_.interstitials ? "on" : "off");
+        });
     }
 
     void CloseDebugger() override {
@@ -131,14 +134,12 @@ public:
     Object& DebuggerRows() override { return *TheDebugger().rows; }
 
     void ShowCohortDebugMenu() override {
-        ShowDialog("Cohort", "COHORT",
-                   fmt::format(
-                       "This player's cohort: {}\n\nSet \"cohort\" in the configuration file to try another.",
-                       CohortName()));
+        journal_.Write("screen", "cohort_menu");
+        ShowCohortMenu(config_.cohort);
     }
 
 private:
-    std::string CohortName() const { return config_.cohort.empty() ? "none" : config_.cohort; }
+    std::string CohortName() const { return Cohort().empty() ? "none" : Cohort(); }
     bool IsCardUp() const { return card_ && card_->object.IsActive(); }
 
     void ShowCard(AdCard::Kind kind, std::function<void(bool)> onEnd) {

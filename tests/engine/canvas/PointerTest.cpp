@@ -130,4 +130,21 @@ TEST_F(PointerTest, AFieldEditsWholeCharactersUntilATapElsewhere) {
     EXPECT_THAT(ended, ElementsAre("aЖ"));
 }
 
+TEST_F(PointerTest, AFocusedFieldKeepsTheTypingKeysFromTheGame) {
+    Box(root, "Name").Add<InputField>();
+    const auto pressed = [this](Key key) {
+        input::feed::KeyDown(key);
+        input::feed::KeyUp(key);
+        Step();
+        return input::KeyPressed(key);
+    };
+    EXPECT_TRUE(pressed(Key{'P'}));
+    Tap();
+    EXPECT_FALSE(pressed(Key{'P'}));
+    EXPECT_FALSE(pressed(Key::Space));
+    EXPECT_TRUE(pressed(Key::F1));
+    Tap({10, 10});
+    EXPECT_TRUE(pressed(Key{'P'}));
+}
+
 } // namespace
