@@ -103,8 +103,11 @@ private:
         down_ = false;
         const auto pressed = std::exchange(pressed_, {});
         const auto dragged = std::exchange(dragged_, {});
-        const bool clicks =
-            mayClick && pressed.object && PressTarget(ObjectAt(event_.position)) == pressed.object;
+        // A button that squashes under a finger at its edge may shrink from under it: a finger that has not
+        // moved still clicks it, unless another button has come between.
+        const Ref<Object> under = PressTarget(ObjectAt(event_.position));
+        const bool stayed = !event_.dragging && event_.position == event_.pressPosition;
+        const bool clicks = mayClick && pressed.object && (under == pressed.object || (stayed && !under));
         pressed.Tell(&PressHandler::OnPointerUp, event_);
         if (clicks) pressed.TellRunning(&PressHandler::OnPointerClick, event_);
         if (event_.dragging) dragged.Tell(&DragHandler::OnEndDrag, event_);

@@ -58,6 +58,18 @@ TEST_F(PointerTest, APressThatSlidesOffOrIsCancelledEndsWithoutAClick) {
     EXPECT_THAT(clicks, IsEmpty());
 }
 
+/// Shrinks while it is held, as buttons that squash do.
+class Squash final : public Component, public PressHandler {
+    void OnPointerDown(const PointerEvent&) override { object.SetLocalScale(0.8f); }
+    void OnPointerUp(const PointerEvent&) override { object.SetLocalScale(1.f); }
+};
+
+TEST_F(PointerTest, AButtonTappedAtItsEdgeClicksThoughItSquashesFromUnderTheFinger) {
+    NotedButton(root, "Edge").object.Add<Squash>();
+    Tap(kMiddle + Vec2{95, 0});
+    EXPECT_THAT(clicks, ElementsAre("Edge"));
+}
+
 TEST_F(PointerTest, ButtonsMayVanishUnderTheFingerOrInTheirOwnHandlers) {
     NotedButton(root, "Beneath");
     Button& doomed = NotedButton(root, "Doomed");
