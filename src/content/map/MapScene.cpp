@@ -4,6 +4,7 @@
 #include "content/props/Props.h"
 #include "content/race/Races.h"
 #include "framework/flow/SceneLoader.h"
+#include "framework/performance/AutoQualitySettings.h"
 #include "framework/startup/Preload.h"
 #include "meta/map/SagaMapCameraController.h"
 #include "meta/map/SagaMapMotion.h"
@@ -75,6 +76,8 @@ void BuildMapScene(Node scene) {
     const Node race = scene.Child("Race");
     const Node top = scene.Child("SceneLoader");
     top.Add<CheckAndStartCorrectScene>();
+    // The first scene after the remote records have been fetched.
+    top.Add<AutoQualitySettingsManager>();
     auto& router = top.Add<SceneLoader>();
     const Node map = top.Child("SagaMap");
     router.sagaMapParent = map;

@@ -57,4 +57,16 @@ private:
     std::vector<Ref<RuntimeStaticBatchingController>> pendingControllers;
 };
 
+/// The meshes that the combining tools could not read. An editor's tool fills it; the game only carries it.
+struct RuntimeBatchingReport {
+    std::vector<MeshPtr> nonReadableAssets;
+};
+
+namespace RuntimeBatchingTools {
+
+/// Makes a model's mesh readable, so that it can be combined. The game keeps every mesh that it draws in
+/// memory, so there is nothing to do.
+inline void SetIsReadable(const MeshPtr& /*model*/) {}
+
+} // namespace RuntimeBatchingTools
 } // namespace quarn
