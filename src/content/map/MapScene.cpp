@@ -5,6 +5,7 @@
 #include "content/race/Races.h"
 #include "framework/flow/SceneLoader.h"
 #include "framework/performance/AutoQualitySettings.h"
+#include "framework/performance/Batching.h"
 #include "framework/startup/Preload.h"
 #include "meta/map/SagaMapCameraController.h"
 #include "meta/map/SagaMapMotion.h"
@@ -73,6 +74,8 @@ void Path(Node path, SagaMapView& view) {
 } // namespace
 
 void BuildMapScene(Node scene) {
+    // The scenery's controllers register as they wake, and are combined at once. It outlives the map.
+    scene.Child("StaticBatching").Add<RuntimeStaticBatchingManager>().executeOnStart = true;
     const Node race = scene.Child("Race");
     const Node top = scene.Child("SceneLoader");
     top.Add<CheckAndStartCorrectScene>();
