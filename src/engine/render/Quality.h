@@ -27,11 +27,13 @@ struct QualitySettings {
 ///     0      4        1             bilinear               1
 ///     1      4        1             trilinear              1.25
 ///     2      4        1             trilinear, 4 × slant   1.5
-///     3      8        1             trilinear, 8 × slant   1.5
-///     4      8        2             trilinear, 8 × slant   1.75
+///     3      8        1             trilinear, 8 × slant   1.75
+///     4      8        1             trilinear, 16 × slant  2
 ///     5      8        2             trilinear, 16 × slant  2
 ///
-/// The samples and the render scale are the expensive changes: they make new framebuffers.
+/// A driver that offers fewer samples or less slant than a level asks for gives what it has, and its levels
+/// differ less. Drawing at twice the size gives level 5 four times the scene's pixels to shade. The samples
+/// and the render scale are the expensive changes: they make new framebuffers.
 namespace quality {
 
 inline constexpr int kLowest = 0, kHighest = 5;
@@ -40,8 +42,8 @@ inline constexpr QualitySettings kLevels[] = {
     {.samples = 4, .renderScale = 1, .trilinear = false, .anisotropy = 1, .particleDensity = 1},
     {.samples = 4, .renderScale = 1, .trilinear = true, .anisotropy = 1, .particleDensity = 1.25f},
     {.samples = 4, .renderScale = 1, .trilinear = true, .anisotropy = 4, .particleDensity = 1.5f},
-    {.samples = 8, .renderScale = 1, .trilinear = true, .anisotropy = 8, .particleDensity = 1.5f},
-    {.samples = 8, .renderScale = 2, .trilinear = true, .anisotropy = 8, .particleDensity = 1.75f},
+    {.samples = 8, .renderScale = 1, .trilinear = true, .anisotropy = 8, .particleDensity = 1.75f},
+    {.samples = 8, .renderScale = 1, .trilinear = true, .anisotropy = 16, .particleDensity = 2},
     {.samples = 8, .renderScale = 2, .trilinear = true, .anisotropy = 16, .particleDensity = 2},
 };
 

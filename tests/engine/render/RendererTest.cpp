@@ -165,6 +165,39 @@ TEST_F(RendererTest, EveryQualityLevelDrawsTheSamePicture) {
     }
 }
 
+// A chequered floor running away from the camera shows how textures are filtered, its far edge how finely
+// the picture is drawn, and sparks how many particles there are.
+TEST_F(RendererTest, EachQualityLevelChangesThePicture) {
+    Bitmap chequer = Bitmap::Blank(Int2{16});
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) std::fill_n(chequer.Pixel(x, y), 4, (x / 2 + y / 2) % 2 ? 255 : 0);
+    const TexturePtr texture = MakeTexture(chequer, true);
+    Mesh floor = shapes::Plane(Vec2{40}).Turned({0, 7, 0});
+    for (Vertex& vertex : floor.vertices) vertex.uv *= 30.f;
+    const MeshPtr floorMesh = Share(std::move(floor));
+
+    std::vector<Bitmap> pictures;
+    for (int level = quality::kLowest; level <= quality::kHighest; ++level) {
+        Launch();
+        quality::SetLevel(level, true);
+        auto& camera = CreateObject("Camera").Add<Camera>();
+        camera.object.SetPosition({0, 1, -20});
+        camera.object.SetEulerAngles({4, 0, 0});
+        const MaterialPtr material = Material::Create("Unlit");
+        material->SetTexture("_MainTex", texture);
+        CreateObject("Floor").Add<MeshRenderer>(floorMesh, material);
+        auto& sparks = CreateObject("Sparks").Add<ParticleSystem>(Emitter{
+            .burst = 8, .shape = Emitter::Shape::Box, .box = {8, 4, 0}, .lifetime = {9}, .speed = {0}});
+        sparks.object.SetPosition({0, 4, -10});
+        sparks.Play();
+        Step();
+        Draw();
+        pictures.push_back(picture);
+    }
+    for (int level = quality::kLowest + 1; level <= quality::kHighest; ++level)
+        EXPECT_GT(ShareApart(pictures[level], pictures[level - 1], 16), 0.002) << level;
+}
+
 TEST_F(RendererTest, TheOverlayIsUprightClippedAndWithoutDarkFringes) {
     AddCamera().skyBottom = kWhite;
     const TexturePtr redOverGreen = MakeTexture({{1, 2}, {255, 0, 0, 255, 0, 255, 0, 255}});
