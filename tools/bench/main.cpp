@@ -86,7 +86,7 @@ void Frames(Driver& driver) {
 void Finest(Driver& driver) {
     AutoQualitySettingsManager::SetQuality(5);
     const Data profile = Do(driver, "profile 4");
-    Report("frame, p50", profile["frame_ms"]["p50"].As<double>(), "ms", 1000.0 / 30);
+    Report("frame, p50", profile["frame_ms"]["p50"].As<double>(), "ms", 33);
     Report("draw calls", profile["draw_calls"].As<int>(), "", 120);
 }
 
