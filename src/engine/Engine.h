@@ -19,5 +19,6 @@
 #include "engine/platform/Web.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Quality.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"

@@ -5,6 +5,7 @@
 #include "drive/Driver.h"
 #include "framework/flow/SceneLoader.h"
 #include "framework/helpers/Strings.h"
+#include "framework/performance/AutoQualitySettings.h"
 
 #include <cstring>
 #include <fstream>
@@ -80,6 +81,15 @@ void Frames(Driver& driver) {
     Report("resident", ResidentMegabytes(), "MB", 150);
 }
 
+/// At the highest quality level, which should still keep above the frame rate that the frame-rate probe calls
+/// too low.
+void Finest(Driver& driver) {
+    AutoQualitySettingsManager::SetQuality(5);
+    const Data profile = Do(driver, "profile 4");
+    Report("frame, p50", profile["frame_ms"]["p50"].As<double>(), "ms", 33);
+    Report("draw calls", profile["draw_calls"].As<int>(), "", 120);
+}
+
 /// The slowest frame while a screen that has just been asked for loads its pictures.
 void Opening(Driver& driver) {
     Report("slowest frame", Do(driver, "profile 4")["frame_ms"]["max"].As<double>(), "ms", 33);
@@ -128,6 +138,14 @@ const Scene kScenes[] = {
      {"--config", "config/map-menu.json"},
      "set currentMaxLevel 11; set didSagaMapIntro 2; wait 1; profile 1",
      Frames},
+    {"the map at quality 5",
+     {"--config", "config/map-menu.json"},
+     "set currentMaxLevel 11; set didSagaMapIntro 2; wait 1; profile 1",
+     Finest},
+    {"play in fever at quality 5",
+     {},
+     "set currentLevel 18; until phase MAIN_MENU; profile 1; steer win; until phase GAME; key A",
+     Finest},
     {"the leaderboard", {}, kWin, Frames},
     {"opening the leaderboard", {}, kBeforeWin + "; until phase SUCCESS", Opening},
     {"a league's table", kEverything, "set MissionOnboarded 1; " + kWin, Frames},

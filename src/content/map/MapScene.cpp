@@ -4,6 +4,8 @@
 #include "content/props/Props.h"
 #include "content/race/Races.h"
 #include "framework/flow/SceneLoader.h"
+#include "framework/performance/AutoQualitySettings.h"
+#include "framework/performance/Batching.h"
 #include "framework/startup/Preload.h"
 #include "meta/map/SagaMapCameraController.h"
 #include "meta/map/SagaMapMotion.h"
@@ -72,9 +74,13 @@ void Path(Node path, SagaMapView& view) {
 } // namespace
 
 void BuildMapScene(Node scene) {
+    // The scenery's controllers register as they wake, and are combined at once. It outlives the map.
+    scene.Child("StaticBatching").Add<RuntimeStaticBatchingManager>().executeOnStart = true;
     const Node race = scene.Child("Race");
     const Node top = scene.Child("SceneLoader");
     top.Add<CheckAndStartCorrectScene>();
+    // The first scene after the remote records have been fetched.
+    top.Add<AutoQualitySettingsManager>();
     auto& router = top.Add<SceneLoader>();
     const Node map = top.Child("SagaMap");
     router.sagaMapParent = map;

@@ -2,6 +2,7 @@
 #include "content/map/MapContent.h"
 #include "content/props/Props.h"
 #include "framework/localization/Localization.h"
+#include "framework/performance/Batching.h"
 #include "meta/map/SagaMapMotion.h"
 #include "meta/map/SagaMapZoningManager.h"
 
@@ -21,6 +22,9 @@ constexpr Kind kPalms{"Palms", islets::Palms}, kPines{"Pines", islets::Pines},
     kLighthouse{"Lighthouse", islets::Lighthouse}, kSailboat{"Sailboat", islets::Sailboat, 7},
     kRocks{"Rocks", islets::Rocks, 0}, kBuoy{"Buoy", islets::Buoy, 12},
     kLilyPads{"LilyPads", islets::LilyPads, 3};
+/// The seascape's islands stand on the sea bed, and what floats rocks. Those that stand are drawn together.
+constexpr Kind kStanding[] = {
+    {"Palms", islets::Palms, 0}, {"Pines", islets::Pines, 0}, {"Lighthouse", islets::Lighthouse, 0}, kRocks};
 
 struct Landmark {
     Kind kind;
@@ -59,9 +63,16 @@ const Vec3 kZoneSpots[] = {
 
 Node Islet(Node parent, const Kind& kind) {
     const Node islet = parent.Child(kind.name);
-    Prop(islet, kind.name, kind.model).Add<RocksOnSwell>().degrees = kind.rocking;
+    const Node model = Prop(islet, kind.name, kind.model);
+    if (kind.rocking > 0) model.Add<RocksOnSwell>().degrees = kind.rocking;
     Foam(islet, 0.52f);
     return islet;
+}
+
+/// The same kind, standing still.
+const Kind& Standing(const Kind& kind) {
+    const auto* standing = std::ranges::find(kStanding, std::string_view(kind.name), &Kind::name);
+    return standing == std::end(kStanding) ? kind : *standing;
 }
 
 } // namespace
@@ -87,8 +98,18 @@ Node DecorChoices(Node parent, Vec3 position) {
 void Seascape(Node parent) {
     const Node seascape = parent.Child("Seascape");
     seascape.Add<EndlessScenery>().length = kSeascapeLength;
-    for (const auto& [kind, x, z, scale] : kSeascape)
-        Islet(seascape, kind).At(x, chart::kSeaLevel, z).Scaled(scale);
+    // Its landmarks twice over, behind and ahead of its origin, so that moving it on by a length when the
+    // camera has passed the origin changes nothing in view. What stands still is drawn in one call.
+    const Node stretch = seascape.Child("Stretch").At(0, 0, kSeascapeLength);
+    auto& batching = stretch.Add<RuntimeStaticBatchingController>();
+    for (const float round : {-kSeascapeLength, 0.f}) {
+        for (const auto& [kind, x, z, scale] : kSeascape) {
+            const Node islet =
+                Islet(stretch, Standing(kind)).At(x, chart::kSeaLevel, z + round).Scaled(scale);
+            Object& model = islet->Child(0);
+            if (!model.TryGet<RocksOnSwell>()) batching.staticObjects.push_back(model);
+        }
+    }
 }
 
 void Zones(Node parent, SagaMapZoningManager& zoning) {

@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Quality.h"
+
+#include <GLES2/gl2ext.h>
 
 #include <bit>
 #ifdef __GLIBC__
@@ -51,6 +54,24 @@ void PointSharedAttributes() {
     PointAttribute(kColor, 4, sizeof(V), offsetof(V, color));
 }
 
+/// 1 where the driver cannot sample along a slant.
+float MostAnisotropy() {
+    static const float most = [] {
+        GLint extensions = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+        for (GLint i = 0; i < extensions; ++i) {
+            if (std::string_view(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i)))) !=
+                "GL_EXT_texture_filter_anisotropic")
+                continue;
+            GLfloat anisotropy = 1;
+            glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &anisotropy);
+            return anisotropy;
+        }
+        return 1.f;
+    }();
+    return most;
+}
+
 } // namespace
 
 void PointAttribute(GLuint attribute, int floats, std::size_t stride, std::size_t offset) {
@@ -94,10 +115,24 @@ Image::Image(const Texture& texture) {
 
 void Image::Bind(Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, id_);
+    if (levels_ > 1) Filter();
     for (auto& [corner, bitmap] : std::exchange(texture.patches, {})) {
         for (int level = 0; level < levels_; ++level, corner /= 2, bitmap = Halved(bitmap))
             glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA,
                             GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    }
+}
+
+void Image::Filter() {
+    const QualitySettings& quality = quality::InForce();
+    if (quality.trilinear != trilinear_) {
+        trilinear_ = quality.trilinear;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        trilinear_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    }
+    if (const float anisotropy = std::min(quality.anisotropy, MostAnisotropy()); anisotropy != anisotropy_) {
+        anisotropy_ = anisotropy;
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
     }
 }
 
@@ -127,11 +162,12 @@ void ReleaseCompiler() {
 #endif
 }
 
-Stage::Stage(Int2 size, int samples) : result(MakeRenderTexture(size)) {
+Stage::Stage(Int2 size, Int2 drawn, int samples)
+    : resolved(drawn != size ? MakeRenderTexture(drawn) : nullptr), result(MakeRenderTexture(size)) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, drawn.x, drawn.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);

@@ -57,15 +57,19 @@ class Image {
 public:
     explicit Image(const Texture& texture);
 
-    /// Binds it to the active unit and uploads the waiting patches.
+    /// Binds it to the active unit, filtered as the quality level asks, and uploads the waiting patches.
     void Bind(Texture& texture);
     /// For drawing into it.
     GLuint AsFramebuffer();
 
 private:
+    void Filter();
+
     Name<glGenTextures, glDeleteTextures> id_;
     std::optional<Framebuffer> framebuffer_;
     int levels_ = 1;
+    bool trilinear_ = false;
+    float anisotropy_ = 1;
 };
 
 /// A compiled shader and where its uniforms are. One that does not compile logs why, and tests false.
@@ -90,14 +94,15 @@ private:
 /// it.
 void ReleaseCompiler();
 
-/// Colour and depth for drawing a scene, and the texture that its samples are averaged into.
+/// Colour and depth for drawing a scene at `drawn` pixels, and the texture of `size` that its samples are
+/// averaged into; through `resolved`, at the drawn size, when the two differ.
 struct Stage {
     Framebuffer framebuffer;
     Renderbuffer color, depth;
-    TexturePtr result;
+    TexturePtr resolved, result;
     int idleFrames = 0;
 
-    Stage(Int2 size, int samples);
+    Stage(Int2 size, Int2 drawn, int samples);
 };
 
 /// Makes a `Resident` for each source when it is first asked for, and drops it once the source is freed.

@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/render/Quality.h"
 
 namespace engine {
 namespace {
@@ -63,11 +64,12 @@ void ParticleSystem::OnLateUpdate() {
 void ParticleSystem::StartRun() {
     state_ = State::Emitting;
     runTime_ = 0;
-    owed_ = float(emitter.burst);
+    owed_ = float(emitter.burst) * quality::InForce().particleDensity;
 }
 
 void ParticleSystem::AdvanceRun(float seconds) {
-    owed_ += emitter.rate * seconds;
+    const float density = quality::InForce().particleDensity;
+    owed_ += emitter.rate * density * seconds;
     const float due = std::floor(owed_);
     owed_ -= due;
     if (emissionEnabled) Emit(Saturate(due));
@@ -75,7 +77,7 @@ void ParticleSystem::AdvanceRun(float seconds) {
     runTime_ += seconds;
     if (runTime_ < emitter.seconds) return;
     runTime_ = 0;
-    owed_ += float(emitter.burst);
+    owed_ += float(emitter.burst) * density;
     if (!emitter.loops) state_ = State::Fading;
 }
 

@@ -2,12 +2,12 @@
 
 #include "engine/render/CustomSky.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Quality.h"
 #include "engine/scene/Scenes.h"
 
 namespace engine {
 namespace {
 
-constexpr int kSamples = 4;
 constexpr int kStageIdleFrames = 120;
 constexpr int kLargestCapture = 8192;
 constexpr Color kBarColor = Color::Hex(0x140F2B);
@@ -35,6 +35,16 @@ void Aim(Material& sky, const Camera& camera, Vec2 pictureSize) {
                    hasFog ? Vec4{camera.fogStart, 1 / (camera.fogEnd - camera.fogStart), 0, 0} : Vec4{0});
 }
 
+/// As many as asked for, if the driver offers them.
+int Samples(int wanted) {
+    static const GLint most = [] {
+        GLint samples = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &samples);
+        return samples;
+    }();
+    return std::min(wanted, int(most));
+}
+
 /// Top row first, and opaque.
 Bitmap ReadBack(const Surface& surface) {
     Bitmap bitmap = Bitmap::Blank(surface.size);
@@ -56,7 +66,9 @@ public:
 
     void Draw(const DrawList& overlay, Vec2 overlaySize, const Surface& screen, bool antialiases) {
         painter.stats = {};
-        samples_ = antialiases ? kSamples : 0;
+        const QualitySettings& quality = quality::InForce();
+        samples_ = antialiases ? Samples(quality.samples) : 0;
+        renderScale_ = quality.renderScale;
         Cameras cameras = scenes::FindAll<Camera>();
         std::erase_if(cameras, [](Ref<Camera> camera) { return !camera->IsActiveAndEnabled(); });
         std::ranges::stable_sort(cameras, {}, [](Ref<Camera> camera) { return camera->order; });
@@ -114,16 +126,18 @@ private:
         DrawOverSky(DrawScene(cameras, surface.size), skyCamera, surface);
     }
 
-    /// Null when the cameras see nothing.
+    /// Null when the cameras see nothing. Drawn at the render scale, and shrunk to `size`.
     TexturePtr DrawScene(std::span<const Ref<Camera>> cameras, Int2 size) {
+        const Int2 drawn = size * std::max(renderScale_, 1);
         gpu::Stage* stage = nullptr;
         for (Ref<Camera> camera : cameras) {
-            const View view(*camera, Vec2(size));
+            const View view(*camera, Vec2(drawn));
             if (view.IsEmpty()) continue;
             if (!stage) {
-                stage = &stages_.try_emplace({size.x, size.y, samples_}, size, samples_).first->second;
+                stage = &stages_.try_emplace({size.x, size.y, drawn.x, samples_}, size, drawn, samples_)
+                             .first->second;
                 stage->idleFrames = 0;
-                Surface{stage->framebuffer, Int2{0}, size}.Bind();
+                Surface{stage->framebuffer, Int2{0}, drawn}.Bind();
                 ClearColor(kClear);
             }
             glDepthMask(GL_TRUE);
@@ -132,9 +146,19 @@ private:
         }
         if (!stage) return nullptr;
 
-        painter.SurfaceOf(stage->result).Bind();
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, stage->framebuffer);
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        // Averaging the samples cannot change the size, so a larger picture takes two steps.
+        const auto copy = [&](GLuint from, Int2 fromSize, const TexturePtr& to, GLenum filter) {
+            painter.SurfaceOf(to).Bind();
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+            glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, to->size.x, to->size.y, GL_COLOR_BUFFER_BIT,
+                              filter);
+        };
+        if (stage->resolved) {
+            copy(stage->framebuffer, drawn, stage->resolved, GL_NEAREST);
+            copy(painter.SurfaceOf(stage->resolved).framebuffer, drawn, stage->result, GL_LINEAR);
+        } else {
+            copy(stage->framebuffer, drawn, stage->result, GL_NEAREST);
+        }
         return stage->result;
     }
 
@@ -161,7 +185,8 @@ private:
     }
 
     int samples_ = 0;
-    std::map<std::array<int, 3>, gpu::Stage> stages_; // by width, height and samples
+    int renderScale_ = 1;
+    std::map<std::array<int, 4>, gpu::Stage> stages_; // by width, height, drawn width and samples
     std::vector<Still> stills_;
     MaterialPtr sceneOverSky_, emptySky_;
 };

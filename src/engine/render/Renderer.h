@@ -7,14 +7,14 @@ namespace engine {
 
 /// Draws the scenes with OpenGL ES. It only reads them, and the game runs the same without one. It needs a
 /// current context for as long as it lives, and may outlive a relaunch. A texture belongs to the first
-/// renderer that draws it.
+/// renderer that draws it. It draws as finely as the quality level in force asks (see "Quality.h").
 class Renderer {
 public:
     struct Stats {
         int drawCalls = 0, triangles = 0;
     };
 
-    /// Smooths the edges of solids with several samples to a pixel.
+    /// Smooths the edges of solids with the quality level's samples to a pixel.
     bool antialiases = true;
 
     Renderer();

@@ -58,9 +58,18 @@ void RuntimeDynamicBatchingController::Add(Object& source, bool instantly) {
     if (!model.renderer)
         model.renderer = CreateObject(CombinedName(*material)).Add<MeshRenderer>(nullptr, material);
     if (instantly)
-        model.renderer->mesh = Combine({renderer}, model.renderer->object);
+        model.Rebuild({renderer});
     else
         model.pending.push_back(renderer);
+}
+
+void RuntimeDynamicBatchingController::CombineModel::Rebuild(std::vector<Ref<MeshRenderer>> sources) {
+    for (const auto& member : members)
+        if (member) member->SetEnabled(true);
+    members = std::move(sources);
+    renderer->mesh = Combine(members, renderer->object);
+    for (const auto& member : members)
+        if (member) member->SetEnabled(false);
 }
 
 void RuntimeDynamicBatchingController::AddRecursive(Object& source, bool instantly) {
@@ -70,14 +79,17 @@ void RuntimeDynamicBatchingController::AddRecursive(Object& source, bool instant
 
 void RuntimeDynamicBatchingController::ApplyPendingChanges() {
     for (auto& [material, model] : combined) {
-        if (model.renderer) model.renderer->mesh = Combine(model.pending, model.renderer->object);
+        if (model.renderer) model.Rebuild(model.pending);
         model.pending.clear();
     }
 }
 
 void RuntimeDynamicBatchingController::Clear() {
-    for (auto& [material, model] : combined)
+    for (auto& [material, model] : combined) {
         if (model.renderer) model.renderer->object.Destroy();
+        for (const auto& member : model.members)
+            if (member) member->SetEnabled(true);
+    }
     combined.clear();
 }
 

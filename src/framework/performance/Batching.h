@@ -4,7 +4,8 @@
 
 namespace quarn {
 
-/// Keeps one combined mesh for each material, rebuilt from the objects added since the last time.
+/// Keeps one combined mesh for each material, rebuilt from the objects added since the last time. What is in
+/// a combined mesh is not drawn again on its own.
 class RuntimeDynamicBatchingController final : public ToolSingletonMB<RuntimeDynamicBatchingController> {
 public:
     bool keepAcrossScenes = false;
@@ -17,7 +18,9 @@ public:
 private:
     struct CombineModel {
         Ref<MeshRenderer> renderer;
-        std::vector<Ref<MeshRenderer>> pending;
+        std::vector<Ref<MeshRenderer>> pending, members;
+
+        void Rebuild(std::vector<Ref<MeshRenderer>> sources);
     };
 
     void OnCreate() override;
@@ -57,4 +60,16 @@ private:
     std::vector<Ref<RuntimeStaticBatchingController>> pendingControllers;
 };
 
+/// The meshes that the combining tools could not read. An editor's tool fills it; the game only carries it.
+struct RuntimeBatchingReport {
+    std::vector<MeshPtr> nonReadableAssets;
+};
+
+namespace RuntimeBatchingTools {
+
+/// Makes a model's mesh readable, so that it can be combined. The game keeps every mesh that it draws in
+/// memory, so there is nothing to do.
+inline void SetIsReadable(const MeshPtr& /*model*/) {}
+
+} // namespace RuntimeBatchingTools
 } // namespace quarn

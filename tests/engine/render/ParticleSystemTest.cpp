@@ -22,6 +22,24 @@ TEST_F(ParticleSystemTest, ARunEmitsItsBurstAndRateInChildrenTooAndThenDiesOut) 
     EXPECT_EQ(random::Value(), gameStream.Value());
 }
 
+TEST_F(ParticleSystemTest, TheQualityLevelScalesBurstsAndRatesButNotAskedForParticles) {
+    for (int level = quality::kLowest; level <= quality::kHighest; ++level) {
+        Launch();
+        quality::SetLevel(level);
+        const float density = quality::kLevels[level].particleDensity;
+        auto& burst = CreateObject("Burst").Add<ParticleSystem>(Emitter{.burst = 10, .lifetime = {9}});
+        auto& stream = CreateObject("Stream").Add<ParticleSystem>(Emitter{.rate = 20, .lifetime = {9}});
+        auto& asked = CreateObject("Asked").Add<ParticleSystem>(Emitter{.lifetime = {9}});
+        burst.Play();
+        stream.Play();
+        asked.Emit(10);
+        RunFor(1);
+        EXPECT_EQ(burst.ParticleCount(), int(10 * density));
+        EXPECT_NEAR(stream.ParticleCount(), 20 * density, 1);
+        EXPECT_EQ(asked.ParticleCount(), 10);
+    }
+}
+
 TEST_F(ParticleSystemTest, ALoopIsNotRestartedByPlayAndItsParticlesOutliveStop) {
     auto& loop =
         CreateObject("Loop").Add<ParticleSystem>(Emitter{.burst = 3, .loops = true, .lifetime = {9}});

@@ -3,6 +3,7 @@
 #include "engine/platform/Window.h"
 #include "support/EngineTest.h"
 #include "support/Files.h"
+#include "support/Pictures.h"
 
 #include <sanitizer/lsan_interface.h>
 
@@ -113,6 +114,88 @@ TEST_F(RendererTest, LikeMeshesShareACallAndUnseenOnesCostNothing) {
 
     EXPECT_EQ(renderer.LastFrame().drawCalls, one.drawCalls);
     EXPECT_EQ(renderer.LastFrame().triangles, one.triangles + 2);
+}
+
+TEST_F(RendererTest, QualityLevelsAreClampedAndEachSpendsMoreThanTheOneBelow) {
+    for (int level = quality::kLowest + 1; level <= quality::kHighest; ++level) {
+        const QualitySettings &lower = quality::kLevels[level - 1], &higher = quality::kLevels[level];
+        EXPECT_NE(lower, higher) << level;
+        EXPECT_GE(higher.samples, lower.samples);
+        EXPECT_GE(higher.renderScale, lower.renderScale);
+        EXPECT_GE(higher.trilinear, lower.trilinear);
+        EXPECT_GE(higher.anisotropy, lower.anisotropy);
+        EXPECT_GE(higher.particleDensity, lower.particleDensity);
+    }
+
+    quality::SetLevel(9);
+    EXPECT_EQ(quality::Level(), quality::kHighest);
+    const QualitySettings& top = quality::kLevels[quality::kHighest];
+    // The framebuffers wait for the expensive form.
+    EXPECT_EQ(quality::InForce().renderScale, quality::kLevels[0].renderScale);
+    EXPECT_EQ(quality::InForce().particleDensity, top.particleDensity);
+    quality::SetLevel(-2, true);
+    EXPECT_EQ(quality::InForce(), quality::kLevels[0]);
+    Launch();
+    quality::SetLevel(quality::kHighest, true);
+    EXPECT_EQ(quality::InForce(), top);
+    Launch();
+    EXPECT_EQ(quality::Level(), 0);
+}
+
+TEST_F(RendererTest, EveryQualityLevelDrawsTheSamePicture) {
+    std::vector<Bitmap> pictures;
+    for (int level = quality::kLowest; level <= quality::kHighest; ++level) {
+        quality::SetLevel(level, true);
+        AddCamera();
+        AddSquare({10, 10, 0}, Glowing(kRed));
+        AddSquare({50.5f, 10, 0}, Glowing(kGreen));
+        AddSprite({30, 40, 0}, kRed).sprite = Sprite::Named("fx/disc");
+        Draw();
+        EXPECT_THAT(At(12, 10), Looks(kRed));
+        EXPECT_THAT(At(10, 50), Looks(kBlue));
+        EXPECT_THAT(At(54, 10), Looks(Lerp(kGreen, kBlue, 0.5f))) << level;
+        EXPECT_THAT(At(30, 40), Looks(kRed));
+        pictures.push_back(picture);
+        Launch();
+    }
+    // Only the pixels along edges may change, and only a little.
+    for (const Bitmap& each : pictures) {
+        EXPECT_LT(ShareApart(each, pictures[0], 24), 0.01);
+        EXPECT_EQ(ShareApart(each, pictures[0], 96), 0);
+    }
+}
+
+// A chequered floor running away from the camera shows how textures are filtered, its far edge how finely
+// the picture is drawn, and sparks how many particles there are.
+TEST_F(RendererTest, EachQualityLevelChangesThePicture) {
+    Bitmap chequer = Bitmap::Blank(Int2{16});
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) std::fill_n(chequer.Pixel(x, y), 4, (x / 2 + y / 2) % 2 ? 255 : 0);
+    const TexturePtr texture = MakeTexture(chequer, true);
+    Mesh floor = shapes::Plane(Vec2{40}).Turned({0, 7, 0});
+    for (Vertex& vertex : floor.vertices) vertex.uv *= 30.f;
+    const MeshPtr floorMesh = Share(std::move(floor));
+
+    std::vector<Bitmap> pictures;
+    for (int level = quality::kLowest; level <= quality::kHighest; ++level) {
+        Launch();
+        quality::SetLevel(level, true);
+        auto& camera = CreateObject("Camera").Add<Camera>();
+        camera.object.SetPosition({0, 1, -20});
+        camera.object.SetEulerAngles({4, 0, 0});
+        const MaterialPtr material = Material::Create("Unlit");
+        material->SetTexture("_MainTex", texture);
+        CreateObject("Floor").Add<MeshRenderer>(floorMesh, material);
+        auto& sparks = CreateObject("Sparks").Add<ParticleSystem>(Emitter{
+            .burst = 8, .shape = Emitter::Shape::Box, .box = {8, 4, 0}, .lifetime = {9}, .speed = {0}});
+        sparks.object.SetPosition({0, 4, -10});
+        sparks.Play();
+        Step();
+        Draw();
+        pictures.push_back(picture);
+    }
+    for (int level = quality::kLowest + 1; level <= quality::kHighest; ++level)
+        EXPECT_GT(ShareApart(pictures[level], pictures[level - 1], 16), 0.002) << level;
 }
 
 TEST_F(RendererTest, TheOverlayIsUprightClippedAndWithoutDarkFringes) {
