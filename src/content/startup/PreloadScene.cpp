@@ -6,6 +6,7 @@
 #include "content/style/Style.h"
 #include "framework/config/FeatureManager.h"
 #include "framework/config/RemoteConfigsLoader.h"
+#include "framework/performance/FpsController.h"
 #include "framework/services/AdPlacements.h"
 #include "framework/services/AppRatingManager.h"
 #include "framework/services/CurrencyManager.h"
@@ -39,6 +40,7 @@ void AddServices(Node scene) {
     Service<QuarnAnalyticsManager>(scene);
     Service<TarnmossMediator>(scene);
     Service<HapticController>(scene);
+    Service<FpsController>(scene);
     Service<OldDebts>(scene);
     // After the publisher's object, whose first frame fetches the record that this reads.
     Service<AppRatingManager>(scene);

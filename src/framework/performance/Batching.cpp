@@ -106,6 +106,13 @@ Ref<RuntimeStaticBatchingManager> RuntimeStaticBatchingManager::Instance() {
     return instance;
 }
 
+// The scene that holds one brings another each time that it loads again, and the first one found serves them
+// all.
+void RuntimeStaticBatchingManager::OnFirstFrame() {
+    if (const auto first = Instance(); first && first.Get() != this) return object.Destroy();
+    object.KeepAcrossScenes();
+}
+
 void RuntimeStaticBatchingManager::Register(RuntimeStaticBatchingController& controller) {
     if (executeOnStart)
         controller.Execute();

@@ -53,7 +53,7 @@ public:
     void RefreshRoot();
 
 private:
-    void OnFirstFrame() override { object.KeepAcrossScenes(); }
+    void OnFirstFrame() override;
 
     static inline Ref<RuntimeStaticBatchingManager> instance;
     static inline Static<bool> accessed;

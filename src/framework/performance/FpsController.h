@@ -16,7 +16,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnFirstFrame() override { object.KeepAcrossScenes(); }
+    /// A second one, from the bootstrap scene loaded again, leaves the first in place.
+    void OnFirstFrame() override { Persist(); }
     void OnUpdate() override;
 
     bool isSessionRecording = false;

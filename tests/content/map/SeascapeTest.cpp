@@ -2,6 +2,7 @@
 #include "support/Pictures.h"
 
 #include "app/Display.h"
+#include "framework/flow/SceneLoader.h"
 #include "framework/performance/Batching.h"
 
 namespace {
@@ -46,6 +47,17 @@ TEST_F(SeascapeTest, CombiningTheStandingIslandsSavesDrawCallsAndLeavesThePictur
         EXPECT_LT(combined.drawCalls, apart.drawCalls);
         EXPECT_LT(ShareApart(combined.picture, apart.picture, 12), 0.002);
     }
+}
+
+TEST_F(SeascapeTest, TheMapLoadedAgainLeavesOneBatchingManager) {
+    Configure(R"({"WyxCasualUIConfig": {"IsSagaMapMainMenu": true}})");
+    Do("set didSagaMapIntro 2; wait 1");
+    for (int reload = 0; reload < 3; ++reload) {
+        SceneLoader::Instance()->ReloadSagaMap(true);
+        Do("wait 1");
+    }
+    EXPECT_EQ(scenes::FindAll<RuntimeStaticBatchingManager>().size(), 1u);
+    EXPECT_FALSE(scenes::FindAll<RuntimeStaticBatchingController>().empty());
 }
 
 } // namespace
