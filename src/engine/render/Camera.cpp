@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/Static.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Atlas.h"
 #include "engine/scene/Scenes.h"
@@ -8,9 +10,29 @@
 
 namespace engine {
 
+namespace {
+
+/// Looked for once a frame, since much asks for it every frame and the search goes through every component. A
+/// frame that has found none looks again, for one that a scene load of the same frame brings.
+struct MainCameraMemo {
+    Ref<Camera> camera;
+    long frame = -1;
+};
+
+Static<MainCameraMemo> mainCamera;
+
+bool IsMain(const Camera& camera) {
+    return camera.IsActiveAndEnabled() && camera.object.tag == "MainCamera";
+}
+
+} // namespace
+
 Ref<Camera> Camera::Main() {
+    MainCameraMemo& memo = *mainCamera;
+    if (memo.frame == time::FrameCount() && memo.camera && IsMain(*memo.camera)) return memo.camera;
+    memo = {{}, time::FrameCount()};
     for (Ref<Camera> camera : scenes::FindAll<Camera>())
-        if (camera->IsActiveAndEnabled() && camera->object.tag == "MainCamera") return camera;
+        if (IsMain(*camera)) return memo.camera = camera;
     return {};
 }
 
