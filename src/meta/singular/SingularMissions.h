@@ -78,6 +78,7 @@ private:
     void OnCreate() override { Instance = this; }
     void OnFirstFrame() override;
     void OnFocusChanged(bool) override { prefs::Save(); }
+    void OnDestroy() override { prefs::Save(); }
     Routine PayOut();
     sdk::Properties TrackedProperties() const;
 };
