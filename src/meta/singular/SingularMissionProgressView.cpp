@@ -44,7 +44,7 @@ void SingularMissionProgressView::UpdateProgress(const SingularMissionConfig& mi
     Objective->text = Strings::ToUpper(mission.FormattedDescription());
     Amount->text = std::to_string(mission.CurrentCount());
     Progress->fillAmount = Clamp01(float(mission.CurrentCount()) / float(std::max(mission.TargetCount(), 1)));
-    Reward->text = std::to_string(mission.Reward);
+    Reward->text = std::to_string(mission.PaidReward());
     if (mission.IsComplete() && animate)
         SetCompletedState();
     else
