@@ -19,7 +19,7 @@ protected:
     /// In the menu of an ordinary level, with the introductions seen.
     void Begin(std::string_view moreSwitches = "", std::string_view prefs = "") {
         Configure(fmt::format(
-            R"({{"WyxRemoteConfig": {{"RaceMode": false}}, "WyxMissionConfig": {{"Mission": true {}}}}})",
+            R"({{"WyxRaceModeRemoteConfig": {{"RaceMode": false}}, "WyxMissionConfig": {{"Mission": true {}}}}})",
             moreSwitches));
         Do("set MissionOnboarded 1; set didFirstMissionLevel 1");
         Do(prefs);
@@ -119,9 +119,19 @@ TEST_F(Missions, EachBoosterWorksInAnOrdinaryLevel) {
     EXPECT_GT(CurrencyManager::GetCurrency(), coins);
 }
 
+TEST_F(Missions, AWonLevelTellsOfTheBoosterUsedInIt) {
+    Begin("", "set BOOSTER_SHIELD_LAST_QUANTITY 1");
+    Use("Shield");
+    Do("steer win; until phase SUCCESS 90");
+    ASSERT_EQ(Journal("game_finished").size(), 1u);
+    EXPECT_TRUE(Journal("game_finished")[0]["powerup_used"].As<bool>());
+    EXPECT_EQ(Journal("game_finished")[0]["powerup_type"].As<std::string>(), "Shield");
+    EXPECT_EQ(Journal("powerup_used").size(), 1u);
+}
+
 class SingularMissions : public GameTest {
 protected:
-    SingularMissions() { Configure(R"({"WyxRemoteConfig": {"RaceMode": false}})"); }
+    SingularMissions() { Configure(R"({"WyxRaceModeRemoteConfig": {"RaceMode": false}})"); }
 };
 
 TEST_F(SingularMissions, BeginOnLevelFour) {
@@ -133,7 +143,7 @@ TEST_F(SingularMissions, BeginOnLevelFour) {
 TEST_F(SingularMissions, PayOnceWhereverTheGameIsClosed) {
     for (const float seconds : {0.4f, 0.9f, 2.5f, 4.f}) {
         SCOPED_TRACE(seconds);
-        Configure(R"({"WyxRemoteConfig": {"RaceMode": false}})");
+        Configure(R"({"WyxRaceModeRemoteConfig": {"RaceMode": false}})");
         Do(R"(set SingularMissionCurrentMissionEvent "BOUNCE_COUNT"; set SingularMissionCurrentMissionIndex 5)");
         Do("set SingularMissionTargetCount_BOUNCE_COUNT 50; set SingularMissionCurrentCount_BOUNCE_COUNT 50");
         EnterLevel(kLevel);
@@ -148,7 +158,7 @@ TEST_F(SingularMissions, PayOnceWhereverTheGameIsClosed) {
 TEST_F(SingularMissions, TargetsDoubleUpToTheLargestNumber) {
     for (const auto& [completions, target] :
          {std::pair{1, 100}, {3, 400}, {40, std::numeric_limits<int>::max()}}) {
-        Configure(R"({"WyxRemoteConfig": {"RaceMode": false}})");
+        Configure(R"({"WyxRaceModeRemoteConfig": {"RaceMode": false}})");
         Do(R"(set SingularMissionCurrentMissionEvent "NO_SUCH_EVENT")");
         Do(fmt::format("set SingularMissionProgress_BOUNCE_COUNT {}", completions));
         EnterLevel(kLevel);

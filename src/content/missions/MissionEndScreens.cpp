@@ -32,7 +32,7 @@ void Won(Node canvas, MissionLevelEndScreen& end) {
     Backdrop(screen);
     Sunburst(screen, 1200).At(0, kPrizeHeight);
     Confetti(screen);
-    Ribbon(screen, Tr("MISSION_WON"), kGo).Width(900).At(0, 680);
+    Ribbon(screen, Tr("MISSION_WON"), kGo).Width(900).At(0, 650);
 
     const Node halo = Circle(screen, 490).At(0, kPrizeHeight);
     end.gradientUI = halo.Add<Gradient>();
@@ -71,7 +71,7 @@ void Missed(Node canvas, MissionLevelEndScreen& end) {
     const Node screen = Screen(canvas, "MissionMissed", "denied");
     end.missedPickupScene = screen;
     Backdrop(screen, kInk, kNight);
-    Ribbon(screen, Tr("MISSION_MISSED"), kOrange).Width(820).At(0, 680);
+    Ribbon(screen, Tr("MISSION_MISSED"), kOrange).Width(820).At(0, 650);
     end.rewardsFailedObjects = EachReward([&](const BoosterLook& look) { return PartOfPrize(screen, look); });
 
     const Node infos = FullScreen(screen, "Infos");

@@ -39,7 +39,7 @@ void GemCounter(Node hud, MissionLevelScreenManager& level) {
     level.collectionProgressionCompletedAnchorRectTransform = edge.Child("Completed").At(-50, 0);
 
     const Node card = Card(edge).Size(340, 190).At(-200, 0);
-    level.collectionProgressionContainer = card;
+    level.collectionProgressionContainer = level.collectionProgressionContainerRectTransform = card;
     Icon(card, "gem", 84).At(-105, 36);
     level.collectionProgressionTMPText = Label(card, "", 54).Size(200, 70).At(50, 36);
     level.collectionProgressionImage =

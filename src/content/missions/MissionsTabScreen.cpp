@@ -38,7 +38,7 @@ MissionButton& MissionRow(Node list, int index) {
     const Node frame = Circle(row, 210, kPaper).At(-300, 0);
     button.visual = Picture(frame).Size(150);
     button.lockVisual = Icon(frame, "lock", 120).Tint(kMuted);
-    button.missionName = OutlinedLabel(row, "", 62).Size(560, 90).At(130, 62).Aligned(Align::Left);
+    button.missionName = OutlinedLabel(row, "", 62).Size(420, 90).At(60, 62).Aligned(Align::Left);
     button.lockedText = Label(row, "", 54).Size(560, 90).At(130, 0).Tint(kSoftInk);
     button.rewardsDatas = EachReward([&](const BoosterLook& look) { return RewardTag(row, look); });
 
@@ -69,7 +69,7 @@ void MissionsTabScreen(Node root, MissionsManager& missions) {
 
     const Node list = panel.Child("List").At(0, -80);
     for (int i = 0; i < kRows; ++i) tab.allMissionButtons.push_back(MissionRow(list, i));
-    tab.onboardingHandVisual = PointingHand(list).At(365, kRowPitch + 70).Inactive();
+    tab.onboardingHandVisual = PointingHand(list).At(398, kRowPitch + 66).Inactive();
 }
 
 void MissionOnboarding(Node root, MissionsManager& missions) {

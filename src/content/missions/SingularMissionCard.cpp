@@ -54,7 +54,7 @@ void MissionCard(Node canvas) {
     view.Reward = CoinLabel(details, "", 42);
     const Node done = Plate(card, kGo.WithAlpha(0.35f), 36).Named("Completed").Fill(0, 10, 0, 0).Inactive();
     view.CompletedState = done;
-    view.CompletedChechmark = Icon(done, "done", 110).Right(-30, 70);
+    view.CompletedChechmark = Icon(done, "done", 110).Right(-52, 84);
 }
 
 } // namespace

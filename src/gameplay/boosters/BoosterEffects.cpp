@@ -10,17 +10,22 @@ namespace {
 /// More than a full gauge can use.
 constexpr int kGaugeSteps = 100;
 
+/// Shows the emblem for a moment, and shrinks it away.
 void Announce(Ref<Object> fx, float seconds) {
     fx->SetActive(true);
     tween::Scale(fx, 0, seconds).Delay(1).OnComplete(fx, [fx] { fx->SetActive(false); });
-    HapticController::Instance()->DoHapticMedium();
 }
 
 } // namespace
 
 void ShieldBoostManager::UseBooster() {
-    mc::Instance()->Shield();
+    VisualEffect();
+}
+
+void ShieldBoostManager::VisualEffect() {
     Announce(fx, fxDuration);
+    mc::Instance()->Shield();
+    HapticController::Instance()->DoHapticMedium();
 }
 
 void MegaFeverBoostManager::OnCreate() {
@@ -30,8 +35,13 @@ void MegaFeverBoostManager::OnCreate() {
 }
 
 void MegaFeverBoostManager::UseBooster() {
-    if (boosterButtonUI) boosterButtonUI->SetActive(true);
+    VisualEffect();
+}
+
+void MegaFeverBoostManager::VisualEffect() {
     Announce(fx, fxDuration);
+    if (boosterButtonUI) boosterButtonUI->SetActive(true);
+    HapticController::Instance()->DoHapticMedium();
 }
 
 void MegaFeverBoostManager::Hide() {

@@ -11,6 +11,9 @@ public:
     float fxDuration = 1;
 
     void UseBooster();
+
+private:
+    void VisualEffect();
 };
 
 /// Hands the player a gauge that boosts the ball for as long as it is held.
@@ -25,6 +28,7 @@ public:
 
 private:
     void OnCreate() override;
+    void VisualEffect();
 };
 
 /// The gauge. It drains while it is held, and what is left can be used later.

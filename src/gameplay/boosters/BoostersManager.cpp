@@ -36,9 +36,13 @@ std::string ToString(BoosterType type) {
 
 void BoostersManager::OnCreate() {
     s_instance = this;
-    lastSelectedBooster = BoosterType(BOOSTER_LAST_SELECTED_TYPE_KEY.Get());
+    TryGetPreferencesLastUsedBooster();
     if (Config().Mission && Config().UncompleteMissionsOnNoMoreBooster)
         BoostersQuantityChanged.Add(this, &BoostersManager::CheckForUncompleteMissionOnNoMoreBooster);
+}
+
+void BoostersManager::TryGetPreferencesLastUsedBooster() {
+    lastSelectedBooster = BoosterType(BOOSTER_LAST_SELECTED_TYPE_KEY.Get());
 }
 
 void BoostersManager::OnFirstFrame() {
@@ -52,17 +56,31 @@ void BoostersManager::OnGamePhaseChanged(GamePhase, GamePhase newPhase) {
     boosterPopupOpen = newPhase == GamePhase::GAME && Keys::MISSION.Get() == 0;
     boostersMobView->SetActive(boosterPopupOpen);
     if (!boosterPopupOpen || Config().SkippableBoosterPopup) return;
+    BlockInputs();
+    Invoke(0, [this] { ShowNoThanks(); });
+}
+
+void BoostersManager::BlockInputs() {
     mc::Instance()->isActive = false;
-    Invoke(0, [this] { noThanksButton->SetActive(true); });
+}
+
+void BoostersManager::ShowNoThanks() {
+    noThanksButton->SetActive(true);
 }
 
 void BoostersManager::OnUpdate() {
     if (!boostersMobView->IsActive()) return;
-    const bool isTurnedAway =
-        std::abs(DeltaAngle(0, Base::Instance()->object.LocalEuler().y)) > closeBoosterPopupOnMovementMargin;
-    if ((isTurnedAway && !std::exchange(closedByMovement, true)) ||
-        mc::Instance()->object.Position().y <= kStartHeight)
+    CheckForBoosterPopupClosedByMovement();
+    if (boostersMobView->IsActive() && mc::Instance()->object.Position().y <= kStartHeight)
         CloseBoosterMobView();
+}
+
+void BoostersManager::CheckForBoosterPopupClosedByMovement() {
+    if (closedByMovement) return;
+    const float yaw = std::abs(DeltaAngle(0, Base::Instance()->object.LocalEuler().y));
+    if (yaw <= closeBoosterPopupOnMovementMargin) return;
+    closedByMovement = true;
+    CloseBoosterMobView();
 }
 
 void BoostersManager::CloseBoosterMobView() {
@@ -96,10 +114,10 @@ void BoostersManager::DoBooster(BoosterType type, const Action& onBoosterUsed) {
 void BoostersManager::OnRVWatched(bool watched) {
     if (!watched) return;
     AddBoosterQuantity(lastSelectedBooster, Config().RVBuyBoosterQuantity);
-    BOOSTER_RV_COUNT.Add(1);
+    SetRvCount(SaturatingAdd(GetRvCount(), 1));
     Track("powerup_collected", {{"powerup_type", ToString(lastSelectedBooster)},
                                 {"level", Base::LevelNumber()},
-                                {"count", BOOSTER_RV_COUNT.Get()},
+                                {"count", GetRvCount()},
                                 {"rv_type", BOOSTER_REWARDED_TYPE}});
 }
 
@@ -142,10 +160,12 @@ void BoosterBubbleButton::OnFirstFrame() {
     tooltipObject->SetActive(false);
     RefreshBoosterInformation();
     BoostersManager::Instance()->BoostersQuantityChanged.Add(this,
-                                                             &BoosterBubbleButton::RefreshBoosterInformation);
-    BoostersManager::Instance()->BoosterButtonClicked.Add(this, [this](BoosterType tapped) {
-        if (tapped == boosterType) RefreshBoosterInformation();
-    });
+                                                             &BoosterBubbleButton::OnBoostersQuantityChanged);
+    BoostersManager::Instance()->BoosterButtonClicked.Add(this, &BoosterBubbleButton::OnBoosterButtonClicked);
+}
+
+void BoosterBubbleButton::OnBoosterButtonClicked(BoosterType tapped) {
+    if (tapped == boosterType) RefreshBoosterInformation();
 }
 
 void BoosterBubbleButton::RefreshBoosterInformation() {

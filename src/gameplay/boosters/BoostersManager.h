@@ -50,7 +50,14 @@ private:
     void OnFirstFrame() override;
     void OnUpdate() override;
     void OnGamePhaseChanged(GamePhase oldPhase, GamePhase newPhase);
+    void TryGetPreferencesLastUsedBooster();
+    /// Holds the tower and the ball still until a booster or no thanks is chosen.
+    void BlockInputs();
+    void ShowNoThanks();
+    void CheckForBoosterPopupClosedByMovement();
     void OnRVWatched(bool watched);
+    static int GetRvCount() { return BOOSTER_RV_COUNT.Get(); }
+    static void SetRvCount(int count) { BOOSTER_RV_COUNT.Set(count); }
     void SetQuantity(BoosterType type, int quantity);
     void CheckForUncompleteMissionOnNoMoreBooster();
 
@@ -73,6 +80,8 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void OnBoostersQuantityChanged() { RefreshBoosterInformation(); }
+    void OnBoosterButtonClicked(BoosterType tapped);
 
     RoutineHandle tooltipTimer_;
 };

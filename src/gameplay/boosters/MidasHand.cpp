@@ -35,8 +35,10 @@ void MidasHandBoostManager::FlashGold() {
     const ColorSet usual = ColorSet::Of(*platformMat);
     const Color gold = platformGoldColor;
     const auto blend = [this](ColorSet from, ColorSet to) {
-        return tween::Value(this, 0.f, 1, flashingSpeed,
-                            [=, this](float k) { from.Towards(to, k).ApplyTo(*platformMat); });
+        return tween::Value(this, 0.f, 1, flashingSpeed, [=, this](float k) {
+            flashingIntencity = k;
+            from.Towards(to, Clamp01(flashingIntencity)).ApplyTo(*platformMat);
+        });
     };
     tween::Sequence(this)
         .Append(blend(usual, {gold, gold * 1.5f, gold * 1.5f}))
@@ -81,11 +83,13 @@ void GoToUI::OnEnable() {
             {random::Range(-posRandomness, posRandomness), random::Range(-posRandomness, posRandomness), 0});
     tween::Move(this, destination->Position(), duration)
         .Delay(delay)
-        .OnComplete(this, [this, coin = CoinPayout(addCoin)] {
-            coin.PayRest();
-            object.Destroy();
-            if (destroyParent && object.Parent()) object.Parent()->Destroy();
-        });
+        .OnComplete(this, [this, coin = CoinPayout(addCoin)] { Clean(coin); });
+}
+
+void GoToUI::Clean(const CoinPayout& coin) {
+    coin.PayRest();
+    object.Destroy();
+    if (destroyParent && object.Parent()) object.Parent()->Destroy();
 }
 
 } // namespace quarn

@@ -4,6 +4,8 @@
 
 namespace quarn {
 
+class CoinPayout;
+
 /// Flashes the tower gold and hangs a ring to collect at each of its first rings.
 class MidasHandBoostManager final : public ToolSingletonMB<MidasHandBoostManager> {
 public:
@@ -26,6 +28,8 @@ public:
     Color platformGoldColor;
     /// Seconds to gold, and as many back.
     float flashingSpeed = 2;
+    /// How far the running half of the flash has gone, 0..1.
+    float flashingIntencity = 1;
 
     Ref<Object> fx;
     float fxDuration = 1, fxDistance = 10;
@@ -57,6 +61,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// On arrival.
+    void Clean(const CoinPayout& coin);
 };
 
 } // namespace quarn

@@ -18,7 +18,7 @@
 namespace quarn {
 namespace {
 
-void ShowBooster(const std::vector<UIBoosterObject>& boosters, const Mission& mission) {
+void ShowEntryOf(const std::vector<UIBoosterObject>& boosters, const Mission& mission) {
     for (const auto& [type, shown, quantity] : boosters) {
         shown->SetActive(type == mission.rewardType);
         if (quantity) quantity->text = std::to_string(mission.rewardQuantity);
@@ -55,18 +55,19 @@ void MissionLevelScreenManager::OnMissionLevelLoaded() {
     SingularMissionProgressView::Instance->object.SetActive(false);
     navBarSettings->SetActive(false);
     if (const auto bar = NavBarManager::Instance()) bar->HideNavBar();
-    if (const auto track = RaceModeManager::Instance()->progressUI) track->ForceHideRaceModeUI();
+    if (Remote::WyxRaceModeRemoteConfig->RaceMode && Keys::RACE_IN_PROGRESS.IsSet())
+        if (const auto track = RaceModeManager::Instance()->progressUI) track->ForceHideRaceModeUI();
 
     const MissionPtr mission = MissionsManager::Instance()->GetActiveMissionDatas();
     missionObjectivePopup->SetActive(!Keys::MISSION_DID_FIRST.IsSet());
     missionProgressViewObject->SetActive(true);
-    ShowBooster(collectionProgressionBoosters, *mission);
+    SetCollectionProgressBooster(*mission);
     ribbonText->text = mission->ShownName();
     ShowCount();
     if (canSetProgression)
         MissionsManager::Instance()->missionRibbon->SetActive(false); // play has begun already
     if (IsCollectionDone()) return;
-    tween::LocalMove(collectionProgressionContainer,
+    tween::LocalMove(collectionProgressionContainerRectTransform,
                      collectionProgressionActiveAnchorRectTransform->LocalPosition(),
                      COLLECTION_POSITION_ANIMATION_DURATION)
         .Eased(Ease::InCubic);
@@ -81,14 +82,25 @@ void MissionLevelScreenManager::OnGamePhaseChanged(GamePhase, GamePhase newPhase
 
     missions.missionRibbon->SetActive(false);
     missions.missionTopBarProgression->SetActive(true);
-    ShowBooster(topBarBoosters, *missions.GetActiveMissionDatas());
+    SetTopBarBooster(*missions.GetActiveMissionDatas());
     missionProgressViewObject->SetActive(true);
     collectionProgressionContainer->SetActive(true);
     canSetProgression = true;
 }
 
+void MissionLevelScreenManager::SetCollectionProgressBooster(const Mission& mission) {
+    ShowEntryOf(collectionProgressionBoosters, mission);
+}
+
+void MissionLevelScreenManager::SetTopBarBooster(const Mission& mission) {
+    ShowEntryOf(topBarBoosters, mission);
+}
+
 void MissionLevelScreenManager::OnUpdate() {
-    if (!canSetProgression) return;
+    if (canSetProgression) ProgressionLerp();
+}
+
+void MissionLevelScreenManager::ProgressionLerp() {
     const mc& ball = *mc::Instance();
     topBarProgressionImage->fillAmount = Lerp(ball.progression->fillAmount, ball.Progress(), 0.1f);
 }
@@ -106,7 +118,7 @@ void MissionLevelScreenManager::ShowCount() {
         IsCollectionDone() ? 1 : float(currentCollectibleCount) / float(collectibleObjectiveCount);
     if (!IsCollectionDone()) return;
     collectionProgressionCompleteObject->SetActive(true);
-    tween::LocalMove(collectionProgressionContainer,
+    tween::LocalMove(collectionProgressionContainerRectTransform,
                      collectionProgressionCompletedAnchorRectTransform->LocalPosition(),
                      COLLECTION_POSITION_ANIMATION_DURATION)
         .Eased(Ease::InCubic);

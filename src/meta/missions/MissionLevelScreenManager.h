@@ -19,8 +19,10 @@ public:
     Ref<Image> topBarProgressionImage;
     std::vector<UIBoosterObject> topBarBoosters, collectionProgressionBoosters;
 
-    /// The pickup counter. It slides to one anchor as the level starts, and to the other when it is full.
-    Ref<Object> collectionProgressionContainer, collectionProgressionCompleteObject;
+    /// The pickup counter, and the rectangle that slides to one anchor as the level starts and to the other
+    /// when it is full.
+    Ref<Object> collectionProgressionContainer, collectionProgressionContainerRectTransform;
+    Ref<Object> collectionProgressionCompleteObject;
     Ref<Text> collectionProgressionTMPText;
     Ref<Image> collectionProgressionImage;
     Ref<Object> collectionProgressionActiveAnchorRectTransform,
@@ -46,6 +48,9 @@ private:
     void OnUpdate() override;
     void OnQuit() override;
     void OnGamePhaseChanged(GamePhase oldPhase, GamePhase newPhase);
+    void SetCollectionProgressBooster(const Mission& mission);
+    void SetTopBarBooster(const Mission& mission);
+    void ProgressionLerp();
     bool IsCollectionDone() const { return currentCollectibleCount >= collectibleObjectiveCount; }
     void ShowCount();
 

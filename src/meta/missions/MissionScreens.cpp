@@ -31,11 +31,11 @@ void MissionLevelEndScreen::ShowEndScreen(bool missedPickups) {
     missedPickupScene->SetActive(missedPickups);
     missedInfosObject->SetActive(missedPickups);
     infosObject->SetActive(!missedPickups);
-    missedPickups ? ShowMissed(mission->rewardType)
-                  : ShowReward(mission->rewardType, mission->rewardQuantity);
+    missedPickups ? ShowCorrespondingFailVisual(mission->rewardType)
+                  : ShowCorrespondingRewardScene(mission->rewardType, mission->rewardQuantity);
 }
 
-void MissionLevelEndScreen::ShowMissed(MissionRewardType type) {
+void MissionLevelEndScreen::ShowCorrespondingFailVisual(MissionRewardType type) {
     const int count = MissionLevelScreenManager::Instance()->GetCurrentCollectibleCount();
     const int objective = MissionLevelScreenManager::Instance()->GetCurrentCollectibleObjective();
     const int percent = objective > 0 ? count * 100 / objective : 0;
@@ -46,7 +46,7 @@ void MissionLevelEndScreen::ShowMissed(MissionRewardType type) {
                      float(percent) / 100, 1.5f);
 }
 
-void MissionLevelEndScreen::ShowReward(MissionRewardType type, int quantity) {
+void MissionLevelEndScreen::ShowCorrespondingRewardScene(MissionRewardType type, int quantity) {
     infosObject->SetActive(true);
     ShowOnly(rewardsObjects, type);
     quantityText->text = fmt::format("+ {}", quantity);
@@ -68,15 +68,20 @@ void MissionLevelEndScreen::ContinueOnFailButtonClicked() {
 }
 
 void MissionLevelEndScreen::GetMissingPickupsRV() {
-    const auto complete = [](bool watched) {
-        if (watched) MissionLevelScreenManager::Instance()->MissionFinishAction();
-    };
-    ShowVideoIfReady({this, complete}, "MissionGetMissingPickups");
+    ShowVideoIfReady({this, &MissionLevelEndScreen::MissionCompletedByRV}, "MissionGetMissingPickups");
+}
+
+// Pays, and turns this screen into the reward's.
+void MissionLevelEndScreen::MissionCompletedByRV(bool watched) {
+    if (watched) MissionLevelScreenManager::Instance()->MissionFinishAction();
 }
 
 void MissionLevelEndScreen::OnUpdate() {
-    if (std::exchange(showDebugEndScreen, false))
-        ShowReward(debugEndScreenRewardType, debugEndScreenRewardQuantity);
+    if (std::exchange(showDebugEndScreen, false)) ShowDebugEndScreen();
+}
+
+void MissionLevelEndScreen::ShowDebugEndScreen() {
+    ShowCorrespondingRewardScene(debugEndScreenRewardType, debugEndScreenRewardQuantity);
 }
 
 Ref<MissionReviveScreen> MissionReviveScreen::ForFailure() {
@@ -90,10 +95,14 @@ Ref<MissionReviveScreen> MissionReviveScreen::ForFailure() {
 
 void MissionReviveScreen::OpenReviveScreen() {
     reviveScreenParent->SetActive(true);
-    ShowOnly(rewardsObjects, MissionsManager::Instance()->GetActiveMissionDatas()->rewardType);
+    ShowCorrespondingBoosterIcon(MissionsManager::Instance()->GetActiveMissionDatas()->rewardType);
     currentPickupsQuantityText->text =
         std::to_string(MissionLevelScreenManager::Instance()->GetCurrentCollectibleCount());
     MissionsManager::Instance()->Tracking(false);
+}
+
+void MissionReviveScreen::ShowCorrespondingBoosterIcon(MissionRewardType type) {
+    ShowOnly(rewardsObjects, type);
 }
 
 void MissionReviveScreen::ReviveRV() {
@@ -110,11 +119,12 @@ void MissionReviveScreen::RevivedByRV(bool watched) {
 }
 
 void MissionReviveScreen::ContinueClicked() {
-    const auto replay = [] {
-        RequestMissionReplay();
-        GameManager::Instance()->ReloadScene();
-    };
-    AfterInterstitial(Config().OnFailFS, "FSMissionFail", {this, replay});
+    AfterInterstitial(Config().OnFailFS, "FSMissionFail", {this, &MissionReviveScreen::ContinueAction});
+}
+
+void MissionReviveScreen::ContinueAction() {
+    RequestMissionReplay();
+    GameManager::Instance()->ReloadScene();
 }
 
 void RequestMissionReplay() {

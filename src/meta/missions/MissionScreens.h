@@ -33,8 +33,10 @@ public:
 
 private:
     void OnUpdate() override;
-    void ShowMissed(MissionRewardType type);
-    void ShowReward(MissionRewardType type, int quantity);
+    void ShowCorrespondingFailVisual(MissionRewardType type);
+    void ShowCorrespondingRewardScene(MissionRewardType type, int quantity);
+    void MissionCompletedByRV(bool watched);
+    void ShowDebugEndScreen();
 };
 
 /// What a mission level shows in place of the ordinary revive screen.
@@ -55,7 +57,9 @@ public:
     void ReviveRV();
 
 private:
+    void ShowCorrespondingBoosterIcon(MissionRewardType type);
     void RevivedByRV(bool watched);
+    void ContinueAction();
 };
 
 /// Asks the next load to build the same mission again, when a mission can also be left by its button.

@@ -25,6 +25,7 @@ void SingularMissionProgressView::SlideTo(Vec3 position) {
 
 void SingularMissionProgressView::Show() {
     Container->SetActive(isVisible = true);
+    tween::Kill(Container);
     SlideTo(ActiveAnchor->LocalPosition());
 }
 
@@ -43,7 +44,7 @@ void SingularMissionProgressView::UpdateProgress(const SingularMissionConfig& mi
     Objective->text = Strings::ToUpper(mission.FormattedDescription());
     Amount->text = std::to_string(mission.CurrentCount());
     Progress->fillAmount = Clamp01(float(mission.CurrentCount()) / float(std::max(mission.TargetCount(), 1)));
-    Reward->text = std::to_string(mission.Reward);
+    Reward->text = std::to_string(mission.PaidReward());
     if (mission.IsComplete() && animate)
         SetCompletedState();
     else
@@ -70,9 +71,10 @@ void CoinAnimScript::OnCreate() {
 }
 
 void CoinAnimScript::PlayAnim(int coinCount, bool screenSpace) {
-    for (int i = 0; i < coinCount; ++i)
-        StartRoutine(Fly(Instantiate(coin, object), Euler(0, 0, 360 * float(i) / float(coinCount)) * kRight,
-                         screenSpace));
+    for (int i = 0; i < coinCount; ++i) {
+        const Ref<Object> flier = coins.emplace_back(Instantiate(coin, object));
+        StartRoutine(Fly(flier, Euler(0, 0, 360 * float(i) / float(coinCount)) * kRight, screenSpace));
+    }
 }
 
 Vec3 CoinAnimScript::Destination(bool screenSpace) const {
@@ -89,14 +91,18 @@ Routine CoinAnimScript::Fly(Ref<Object> flier, Vec3 direction, bool screenSpace)
     }
     const Vec3 start = flier->Position();
     for (float elapsed = 0; elapsed < kFlightSeconds; elapsed += time::SmoothDelta()) {
-        flier->SetPosition(Lerp(start, Destination(screenSpace), curve.Evaluate(elapsed / kFlightSeconds)));
+        flier->SetPosition(
+            Lerp(start, Destination(screenSpace), Clamp01(curve.Evaluate(elapsed / kFlightSeconds))));
         co_await wait::NextFrame();
     }
 
-    flier->Destroy();
     HapticController::Instance()->DoHapticLight();
+    std::erase(coins, flier);
+    flier->Destroy();
+    // A burst of arrivals would be one long buzz.
     if (time::Now() - lastFeedback_ <= 0.05) co_return;
     lastFeedback_ = time::Now();
+    HapticController::Instance()->DoHapticLight();
     audio::Play("coin", 0.45f);
 }
 

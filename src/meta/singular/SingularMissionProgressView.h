@@ -48,6 +48,8 @@ public:
     /// Where the coins of a screen-space burst land: on `counter`, or without one at `localEnd`.
     Ref<Object> counter;
     Vec3 localEnd{490, 1225, 0};
+    /// Those in flight.
+    std::vector<Ref<Object>> coins;
 
     void PlayAnim(int coinCount, bool screenSpace);
 

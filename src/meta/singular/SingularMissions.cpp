@@ -46,6 +46,10 @@ SingularMissionProgressView& Card() {
 
 } // namespace
 
+int SingularMissionConfig::PaidReward() const {
+    return std::max(kFirstReward, Reward);
+}
+
 int SingularMissionConfig::CurrentCount() const {
     return std::max(prefs::GetInt(kCount.With(Event)), 0);
 }
@@ -138,7 +142,7 @@ Routine SingularMissionsManager::PayOut() {
     co_await wait::Seconds(0.5f);
 
     // The coins and the next mission are stored together, so no interruption pays twice or not at all.
-    CurrencyManager::AddCurrency(CurrentMission.Reward);
+    CurrencyManager::AddCurrency(CurrentMission.PaidReward());
     SingularMissionConfig next = Configuration.GetNextMission();
     Card().Stamp(Card().CompletedChechmark);
     Object& burst =

@@ -25,6 +25,8 @@ struct SingularMissionConfig {
     /// The first target, for an event that has none built in.
     int Minimum = 1;
     int Reward = 0;
+    /// What completing it pays, never less than a first mission.
+    int PaidReward() const;
 
     int CurrentCount() const;
     int TargetCount() const;
@@ -78,6 +80,7 @@ private:
     void OnCreate() override { Instance = this; }
     void OnFirstFrame() override;
     void OnFocusChanged(bool) override { prefs::Save(); }
+    void OnDestroy() override { prefs::Save(); }
     Routine PayOut();
     sdk::Properties TrackedProperties() const;
 };
