@@ -145,7 +145,7 @@ void OptionsMenu(const Stage& stage) {
     Aim(menu, stage);
 
     // Low, so that the tower shows above it while the camera moves.
-    const Node panel = Panel(SafeArea(screen), 1000, 900, "Capture options").Bottom(40);
+    const Node panel = Panel(SafeArea(screen), 1000, 900, "Capture options").Bottom(80);
     CloseButton(panel, "CloseOptions").OnClick({menu, [screen] { screen->SetActive(false); }});
     const Scroller scroller = ScrollList(panel, 18);
     scroller.view.Fill(30, 34, 30, 96);
