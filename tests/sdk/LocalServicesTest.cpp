@@ -163,4 +163,32 @@ TEST_F(LocalServicesTest, PanelsOpenAndCloseAndDebugButtonsGoWithTheirOwners) {
     EXPECT_THAT(canvas::Tappables(), IsEmpty());
 }
 
+TEST_F(LocalServicesTest, TheDebuggerListsTheGamesRowsFirstAndGrowsWithThemUpToTheScreen) {
+    Start();
+    Object& scene = CreateObject("Scene");
+    Tarnmoss().AddDebugButton("Capture", {scene, [] {}});
+    Object& rows = Tarnmoss().DebuggerRows();
+    const auto addRows = [&rows](int count) {
+        for (int i = 0; i < count; ++i) rows.AddChild("Row").SetSizeDelta({820, 124});
+    };
+    // As the game's cheats do, at the first opening.
+    Tarnmoss().debuggerHiddenChanged.Add(scene, [&](bool) { addRows(3); });
+    input::feed::KeyDown(Key::F1);
+    Step(2);
+    ASSERT_EQ(rows.ChildCount(), 4);
+    EXPECT_EQ(rows.Child(3).name, "Capture");
+    const Object &panel = *rows.Parent()->Parent(), &screenRect = *panel.Parent();
+    const float fitted = panel.Size().y;
+    EXPECT_LT(fitted, screenRect.Size().y / 2) << "no taller than its rows";
+    const float below = rows.Child(3).WorldRect().min.y - panel.WorldRect().min.y;
+    EXPECT_TRUE(below > 0 && below < 100)
+        << "the last row shows whole, just above the panel's bottom: " << below;
+
+    addRows(30);
+    Step(2);
+    EXPECT_EQ(rows.Child(rows.ChildCount() - 1).name, "Capture");
+    EXPECT_FLOAT_EQ(panel.Size().y, screenRect.Size().y - 120) << "the rest scrolls";
+    EXPECT_LT(rows.Child(rows.ChildCount() - 1).WorldRect().max.y, panel.WorldRect().min.y);
+}
+
 } // namespace

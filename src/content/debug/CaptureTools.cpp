@@ -1,5 +1,6 @@
 #include "content/debug/CaptureTools.h"
 
+#include "content/navbar/NavBarScene.h"
 #include "content/style/Style.h"
 #include "gameplay/ball/mc.h"
 #include "gameplay/theme/Scenery.h"
@@ -144,8 +145,8 @@ void OptionsMenu(const Stage& stage) {
     auto& menu = screen.Add<Menu>();
     Aim(menu, stage);
 
-    // Low, so that the tower shows above it while the camera moves.
-    const Node panel = Panel(SafeArea(screen), 1000, 900, "Capture options").Bottom(40);
+    // Low, so that the tower shows above it while the camera moves, but clear of the navigation bar.
+    const Node panel = Panel(screen, 1000, 900, "Capture options").Bottom(kNavBarHeight + 20);
     CloseButton(panel, "CloseOptions").OnClick({menu, [screen] { screen->SetActive(false); }});
     const Scroller scroller = ScrollList(panel, 18);
     scroller.view.Fill(30, 34, 30, 96);

@@ -16,7 +16,7 @@ using namespace palette;
 
 /// The width of the panel's column, less its padding.
 constexpr float kRowWidth = 820;
-constexpr float kButtonRowHeight = 140, kCardRowHeight = 150;
+constexpr float kButtonRowHeight = 124, kCardRowHeight = 140;
 /// Over every screen of the game, and under the publisher's panels.
 constexpr int kCounterOrder = 900;
 

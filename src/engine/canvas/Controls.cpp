@@ -69,7 +69,14 @@ void Slider::SetValue(float value, bool notify) {
 
 void Slider::OnPointerDown(const PointerEvent& event) {
     Selectable::OnPointerDown(event);
+    valueAtPress_ = value_;
     OnDrag(event);
+}
+
+bool Slider::TakesDrag(const PointerEvent& event) {
+    if (std::abs(event.delta.x) >= std::abs(event.delta.y)) return true;
+    SetValue(valueAtPress_);
+    return false;
 }
 
 void Slider::OnDrag(const PointerEvent& event) {

@@ -60,6 +60,9 @@ public:
     void SetValue(float value, bool notify = true);
 
     void OnPointerDown(const PointerEvent& event) override;
+    /// A drag more across the track than along it goes to whatever lies above, such as a scrolling list, and
+    /// the value goes back to where it was before the press.
+    bool TakesDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
 
 private:
@@ -67,7 +70,7 @@ private:
     float Allowed(float value) const;
     void Show();
 
-    float value_ = 0;
+    float value_ = 0, valueAtPress_ = 0;
     float shown_ = -1;
 };
 

@@ -39,6 +39,16 @@ struct Listeners {
             if (component && component->IsActiveAndEnabled())
                 Listeners{object, {component}}.Tell(call, event);
     }
+
+    /// Whether any of them that still runs wants the drag.
+    bool Take(const PointerEvent& event) const {
+        bool taken = false;
+        for (const Ref<Component> component : components)
+            if (component && component->IsActiveAndEnabled())
+                Guarded(component,
+                        [&] { taken = dynamic_cast<Handler&>(*component).TakesDrag(event) || taken; });
+        return taken;
+    }
 };
 
 /// Follows the pointer from frame to frame.
@@ -92,11 +102,23 @@ private:
             if (glm::length(canvas::FromScreen(travelled)) < kDragThreshold) return;
             event_.dragging = true;
             event_.delta = travelled; // the way so far tells the direction better than its last step
+            PassOnDrag();
+            if (!dragged_.object) return;
             if (pressed_.object != dragged_.object)
                 std::exchange(pressed_, {}).Tell(&PressHandler::OnPointerUp, event_);
             dragged_.TellRunning(&DragHandler::OnBeginDrag, event_);
         }
         dragged_.TellRunning(&DragHandler::OnDrag, event_);
+    }
+
+    /// Hands the drag up to the next handler above for as long as the one that has it turns it down.
+    void PassOnDrag() {
+        for (auto above = Listeners<DragHandler>::Above(dragged_.object->Parent()); above.object;
+             above = Listeners<DragHandler>::Above(above.object->Parent())) {
+            if (dragged_.Take(event_)) return;
+            dragged_ = above;
+            dragged_.TellRunning(&DragHandler::OnPotentialDrag, event_);
+        }
     }
 
     void Release(bool mayClick) {

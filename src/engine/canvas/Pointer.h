@@ -34,6 +34,9 @@ class DragHandler {
 public:
     /// At the press, before it is known to be a drag.
     virtual void OnPotentialDrag(const PointerEvent&) {}
+    /// Asked as a drag begins, when another handler lies above: false leaves this one to it, as a slider in
+    /// a scrolling list leaves it a drag across its track. `event.delta` is the way so far.
+    virtual bool TakesDrag(const PointerEvent&) { return true; }
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}

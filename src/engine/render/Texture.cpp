@@ -59,10 +59,17 @@ Color Bitmap::At(int x, int y) const {
     return {pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, pixel[3] / 255.f};
 }
 
-bool Bitmap::SavePng(const std::filesystem::path& file) const {
+bool Bitmap::SavePng(const std::filesystem::path& file, bool alpha) const {
     if (pixels.empty()) return false;
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), size.x,
-                                                             size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32));
+    std::vector<std::uint8_t> rgb;
+    if (!alpha) {
+        rgb.reserve(pixels.size() / 4 * 3);
+        for (std::size_t i = 0; i < pixels.size(); i += 4) rgb.insert(rgb.end(), &pixels[i], &pixels[i + 3]);
+    }
+    const int depth = alpha ? 32 : 24;
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(alpha ? pixels.data() : rgb.data()), size.x, size.y, depth,
+        size.x * depth / 8, alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24));
     // Encoded in memory, because the encoder does not notice a write that fails.
     std::vector<char> encoded(pixels.size() * 2 + 1024);
     SDL_RWops* stream = SDL_RWFromMem(encoded.data(), int(encoded.size()));

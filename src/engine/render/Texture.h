@@ -21,8 +21,9 @@ struct Bitmap {
     const std::uint8_t* Pixel(int x, int y) const { return &pixels[(std::size_t(y) * size.x + x) * 4]; }
     /// Clear outside the bitmap.
     Color At(int x, int y) const;
-    /// False when the file could not be written.
-    bool SavePng(const std::filesystem::path& file) const;
+    /// False when the file could not be written. Without `alpha` the file holds 24-bit RGB, as the stores ask
+    /// of their pictures.
+    bool SavePng(const std::filesystem::path& file, bool alpha = true) const;
 };
 
 /// A picture that the renderer can sample: a bitmap, an atlas page, or what a camera draws into.

@@ -31,7 +31,7 @@ Routine ScreenShotMaker::Capture() {
         while (!*picture) co_await wait::EndOfFrame();
 
         file = device->dataFolder / fmt::format("{}_{}.png", shot.name, n);
-        if (!(*picture)->SavePng(file)) {
+        if (!(*picture)->SavePng(file, false)) {
             log::Error("The screenshot {} could not be written", file.string());
             allWritten = false;
         }

@@ -46,4 +46,30 @@ TEST_F(ScrollViewTest, PagesTurnOnAFlingOrALongDragAndNeverPastTheEnds) {
     EXPECT_EQ(changes, 3);
 }
 
+TEST_F(ScrollViewTest, ADragAcrossASliderScrollsTheListAndLeavesTheSliderAsItWas) {
+    auto& view = Box(root, "View", kMiddle, Vec2{600}).Add<ScrollView>();
+    view.content = Box(view.object, "Content", kMiddle, {600, 3000});
+    view.SetNormalizedPosition({0, 1});
+    Slider& slider = Box(view.content, "Slider", kMiddle, {400, 100}).Add<Slider>();
+    slider.SetValue(0.5f);
+    const float top = view.content->WorldRect().max.y;
+
+    // Pressed at the track's right end, then up and a little to the side.
+    Press(kMiddle + Vec2{150, 0});
+    MoveTo(kMiddle + Vec2{170, 200}, 10);
+    Release();
+    EXPECT_FLOAT_EQ(slider.Value(), 0.5f);
+    EXPECT_GT(view.content->WorldRect().max.y, top + 100);
+
+    // Along the track it is the slider's.
+    RunFor(3);
+    const float scrolled = view.content->WorldRect().max.y;
+    const Vec2 middle = slider.object.WorldRect().Center();
+    Press(middle);
+    MoveTo(middle + Vec2{200, 40}, 10);
+    Release();
+    EXPECT_FLOAT_EQ(slider.Value(), 1);
+    EXPECT_FLOAT_EQ(view.content->WorldRect().max.y, scrolled);
+}
+
 } // namespace

@@ -14,6 +14,8 @@
 #include "ui/debug/ExtraOptionsMenu.h"
 #include "ui/debug/ScreenShotMaker.h"
 
+#include <fstream>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -44,6 +46,12 @@ protected:
         ASSERT_FALSE(maker && maker->IsCapturing());
     }
     std::optional<Int2> Picture(std::string_view name) const { return drive::PngSize(folder.Path() / name); }
+    /// 2 for RGB, 6 for RGB with alpha.
+    int ColourType(std::string_view name) const {
+        std::ifstream file(folder.Path() / name, std::ios::binary);
+        std::array<char, 26> start{};
+        return file.read(start.data(), start.size()) ? start[25] : -1;
+    }
 
     TemporaryFolder folder;
     Ref<ScreenShotMaker> maker;
@@ -56,6 +64,8 @@ TEST_F(ScreenShots, EachSetFillsTheThreeScreensAndIsNumberedOnFromTheLast) {
     EXPECT_EQ(Picture("iPhonePlus_1.png"), Int2(1242, 2208));
     EXPECT_EQ(Picture("iPadPro_1.png"), Int2(2048, 2732));
     EXPECT_EQ(Picture("iPhoneX_1.png"), Int2(1125, 2436));
+    for (const char* name : {"iPhonePlus_1.png", "iPadPro_1.png", "iPhoneX_1.png"})
+        EXPECT_EQ(ColourType(name), 2) << name << ": the stores take no alpha channel";
     EXPECT_EQ(prefs::GetInt("ScreenShotNumber"), 1);
     EXPECT_EQ(
         CountLogged(log::Level::Info, "Screenshots saved to: " + (folder.Path() / "iPhoneX_1.png").string()),
