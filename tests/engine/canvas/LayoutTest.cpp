@@ -61,4 +61,26 @@ TEST_F(LayoutTest, NestedGroupsSettleWithinOneFrame) {
     EXPECT_THAT(grid.object.Child(6).WorldRect().min, IsAt(380, 700));
 }
 
+TEST_F(LayoutTest, TextsOfAnEvenGroupTakeTheSizeThatTheLongestFitsAndShowingOnesAloneCount) {
+    Object& row = Box(root, "Row", kMiddle, {900, 100});
+    row.Add<EvenTextSize>();
+    const auto label = [&](const char* words) -> Text& {
+        Text& text = Box(row, words, kMiddle, {150, 60}).Add<Text>();
+        text.text = words;
+        text.style = {.size = 40, .minSize = 10};
+        return text;
+    };
+    Text &shortOne = label("Map"), &longOne = label("Missionen"), &hidden = label("Weltrangliste");
+    hidden.object.SetActive(false);
+    Step();
+    Step();
+    EXPECT_LT(longOne.style.size, 40);
+    EXPECT_NEAR(shortOne.style.size, longOne.style.size, 0.01f);
+    EXPECT_NEAR(longOne.NaturalSize().x, 150, 8);
+
+    longOne.text = "Go";
+    Step();
+    EXPECT_EQ(shortOne.style.size, 40);
+}
+
 } // namespace
