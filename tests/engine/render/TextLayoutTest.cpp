@@ -31,8 +31,8 @@ TEST_F(TextLayoutTest, BreaksLinesWhereAReaderWould) {
         {"mmmmm", "mm", "mm", 3},
         {"世界排名世", "世界排", "世界排", 2},
         {"世界排。", "世界排", "世界", 2},
-        // Where it can, text without spaces ends a line at a phrase, not inside a word.
-        {"今回は入賞ならず。参加賞をどうぞ！", "今回は入賞ならず。参加賞", "今回は入賞ならず。", 2},
+        // Where it can, text without spaces ends a line at a sentence, else at a phrase, not inside a word.
+        {"今回は入賞ならず。参加賞をどうぞ！", "今回は入賞ならず。参加賞をど", "今回は入賞ならず。", 2},
         {"参加賞をどうぞ！", "参加賞をどう", "参加賞を", 2},
         {"ステージをクリア", "ステージをクリ", "ステージを", 2},
         {"すごいすごいすごい", "すごいすご", "すごいすご", 2},
