@@ -129,7 +129,12 @@ void Text::Paint(DrawList& list, Color tint) const {
 }
 
 void EvenTextSize::OnLateUpdate() {
-    const auto texts = object.GetAllInChildren<Text>(false);
+    std::vector<Ref<Text>> texts;
+    if (members.empty())
+        texts = object.GetAllInChildren<Text>(false);
+    else
+        std::ranges::copy_if(members, std::back_inserter(texts),
+                             [](const Ref<Text>& text) { return text && text->object.IsActive(); });
     if (texts.empty()) return;
     if (size <= 0) size = texts.front()->style.size;
     trials_.resize(texts.size());

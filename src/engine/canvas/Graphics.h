@@ -63,11 +63,13 @@ class EvenTextSize final : public Component {
 public:
     /// The size that the texts ask for; the first text's, if left at 0.
     float size = 0;
+    /// The texts to even out, where they are not all under this object and nothing else is.
+    std::vector<Ref<Text>> members;
 
 private:
     void OnLateUpdate() override;
 
-    mutable std::vector<TextLayout> trials_;
+    std::vector<TextLayout> trials_;
 };
 
 /// Reworks what the graphic on the same object has just painted.

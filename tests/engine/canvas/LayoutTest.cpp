@@ -81,6 +81,17 @@ TEST_F(LayoutTest, TextsOfAnEvenGroupTakeTheSizeThatTheLongestFitsAndShowingOnes
     longOne.text = "Go";
     Step();
     EXPECT_EQ(shortOne.style.size, 40);
+
+    // Named members may lie anywhere, and only they count.
+    Text& elsewhere = Box(root, "Elsewhere", kMiddle, {150, 60}).Add<Text>();
+    elsewhere.text = "Missionen";
+    elsewhere.style = {.size = 40, .minSize = 10};
+    auto& named = root->Add<EvenTextSize>();
+    named.members = {shortOne, elsewhere};
+    row.Get<EvenTextSize>()->SetEnabled(false);
+    Step();
+    EXPECT_LT(shortOne.style.size, 40);
+    EXPECT_EQ(longOne.style.size, 40);
 }
 
 } // namespace
