@@ -7,10 +7,13 @@ namespace quarn {
 
 void NotificationBanner::ShowNotificationBanner(Sprite sprite, std::string text, bool instant) {
     m_Waiting.Stop();
-    if (notice_strip::IsHeldByOther(object)) {
+    if (notice_strip::IsHeldByOther(object))
         m_Waiting = StartRoutine(ShowInTurn(std::move(sprite), std::move(text), instant));
-        return;
-    }
+    else
+        Show(std::move(sprite), std::move(text), instant);
+}
+
+void NotificationBanner::Show(Sprite sprite, std::string text, bool instant) {
     m_Move.Stop();
     if (m_DelayAction) m_DelayAction->Cancel();
     ResetNotificationBanner();
@@ -29,7 +32,7 @@ void NotificationBanner::ShowNotificationBanner(Sprite sprite, std::string text,
 
 Routine NotificationBanner::ShowInTurn(Sprite sprite, std::string text, bool instant) {
     co_await wait::Until([this] { return !notice_strip::IsHeldByOther(object); });
-    ShowNotificationBanner(std::move(sprite), std::move(text), instant);
+    Show(std::move(sprite), std::move(text), instant);
 }
 
 void NotificationBanner::HideNotificationBanner(bool instant) {

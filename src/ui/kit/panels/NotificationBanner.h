@@ -34,6 +34,7 @@ private:
     void RememberStart();
     void Slide(float offset, bool instant);
     Routine Move(float offset);
+    void Show(Sprite sprite, std::string text, bool instant);
     Routine ShowInTurn(Sprite sprite, std::string text, bool instant);
 
     RoutineHandle m_Move, m_Waiting;
