@@ -23,7 +23,8 @@ Node Banner(Node parent) {
     const Node row = Row(card, 24).Fill(40, 8, 40, 0);
 
     auto& banner = card.Add<NotificationBanner>();
-    banner.m_NotificationImage = Icon(row, "ball", 104);
+    // On a tile as in the shop, so that the portrait reads as a ball and not as a sign.
+    banner.m_NotificationImage = Icon(Circle(row, 108, palette::kTile), "ball", 92);
     banner.m_NotificationText = Label(row, "", 52).Named("News");
     banner.m_NotificationData = {
         Localized("BANNER_NEW_SKIN"),
