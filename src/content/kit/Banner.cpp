@@ -9,7 +9,8 @@ namespace {
 
 /// Over the screens round an attempt, and under the settings.
 constexpr int kBannerOrder = 150;
-constexpr float kHeight = 190, kHiddenBy = 40, kTopMargin = 50;
+/// Low enough to keep to the strip of counters at the top, clear of the headings of the screens under it.
+constexpr float kHeight = 124, kHiddenBy = 40, kTopMargin = 16;
 
 } // namespace
 
@@ -19,11 +20,12 @@ Node Banner(Node parent) {
                           .Size(960, kHeight)
                           .Top(-kHeight - kHiddenBy);
     Highlight(card, palette::kCoin).Fill(-6, 2, -6, -6);
-    const Node row = Row(card, 28).Fill(40, 12, 40, 0);
+    const Node row = Row(card, 24).Fill(40, 8, 40, 0);
 
     auto& banner = card.Add<NotificationBanner>();
-    banner.m_NotificationImage = Icon(row, "ball", 136);
-    banner.m_NotificationText = Label(row, "", 58).Named("News");
+    // On a tile as in the shop, so that the portrait reads as a ball and not as a sign.
+    banner.m_NotificationImage = Icon(Circle(row, 108, palette::kTile), "ball", 92);
+    banner.m_NotificationText = Label(row, "", 52).Named("News");
     banner.m_NotificationData = {
         Localized("BANNER_NEW_SKIN"),
         {.m_DissapearDelay = 3, .m_Offset = -(kHeight + kHiddenBy + kTopMargin), .m_Duration = 0.25f}};

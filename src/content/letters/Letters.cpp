@@ -63,8 +63,13 @@ Node Balance(Node banner) {
 }
 
 void Banner(Node canvas) {
-    const Node card =
-        Card(canvas).Named("LetterBanner").Size(1030, kBannerHeight).Top(-kBannerHeight - kBannerMargin);
+    // As wide as the screen, so that on any shape it hides the whole strip of counters over which it slides,
+    // and its own balance comes down just under the one it hides.
+    const Node card = Card(canvas)
+                          .Named("LetterBanner")
+                          .Height(kBannerHeight)
+                          .FillWidth(kBannerMargin)
+                          .Top(-kBannerHeight - kBannerMargin);
     auto& banner = card.Add<LatterCollectionBannerUI>();
     banner.distance = kBannerHeight + 2 * kBannerMargin;
     banner.backgroundComplete = Plate(card, kGold.WithAlpha(0), 40).Fill(10, 22, 10, 10);
@@ -80,7 +85,7 @@ void Banner(Node canvas) {
         text->style.minSize = 0;
     }
 
-    const Node chest = card.Child("Chest").At(385, 10);
+    const Node chest = card.Child("Chest").Right(130, 10);
     banner.closedChest = Icon(chest, "chest", 200);
     banner.openChest = Icon(chest, "chest_open", 220).Inactive();
     Sparkles(*banner.openChest, 130);

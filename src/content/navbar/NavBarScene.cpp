@@ -18,6 +18,7 @@ using namespace palette;
 constexpr int kBarOrder = 100, kCloudOrder = 600;
 /// Six tabs at this scale fill the narrowest screen.
 constexpr float kTabScale = 1.12f;
+constexpr float kLabelInset = 14;
 
 /// Returns the tab's slot, an equal share of the row; deactivating that gives the share to the others.
 Node Tab(Node row, std::string name, NavBarButtonType type, std::string_view icon, const Words& words) {
@@ -31,7 +32,8 @@ Node Tab(Node row, std::string name, NavBarButtonType type, std::string_view ico
     button.buttonType = type;
     tab.OnClick({button, &NavBarLegacyGenericButton::ButtonPressed});
     Icon(tab, icon, 84).At(0, 21);
-    Label(tab, words, 33).Tint(kWhite).Size(160, 48).At(0, -46);
+    // Narrower than the tab, so that a long word shrinks rather than meets its neighbours.
+    Label(tab, words, 33).Tint(kWhite).Size(look.size.x - kLabelInset, 48).At(0, -46);
     return slot;
 }
 
@@ -53,6 +55,7 @@ void Tabs(Node bar, NavBarManager& manager, NavBarCanvasSwitcher& switcher) {
     auto& optional = manager.object.Add<NavBarButtonsManager>();
     const Node row = Row(bar, 0).Named("Tabs").Fill(12, 0, 12, 0);
     row.Add<Mask>(); // an unselected tab is taller than the bar
+    row.Add<EvenTextSize>();
 
     const Node skins = Tab(row, "Skins", Skins, "bag", Tr("NAVBAR_SKINS"));
     auto& shop = skins.Find("SkinsTab").Add<SagaMapShopButton>();

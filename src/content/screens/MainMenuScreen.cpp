@@ -2,6 +2,7 @@
 #include "content/screens/Screens.h"
 #include "content/style/Style.h"
 #include "framework/services/AdPlacements.h"
+#include "gameplay/tower/TowerLock.h"
 #include "ui/screens/MainMenuView.h"
 #include "ui/screens/UI.h"
 
@@ -36,6 +37,7 @@ void DragHint(Node menu) {
         self.SetLocalEuler({0, 0, -9 * Swing(t)});
     });
     OutlinedLabel(hint, Tr("MENU_DRAG_HINT"), 50).Bottom(0);
+    hint.Add<HiddenWhileTowerLocked>().group = hint.Add<CanvasGroup>();
 }
 
 } // namespace

@@ -20,6 +20,8 @@ using namespace palette;
 
 constexpr int kShopOrder = 78;
 constexpr float kButtonHeight = 156;
+/// Narrower than a tab, so that a long word keeps off its edges.
+constexpr float kTabLabelWidth = 156;
 
 struct PageLook {
     const char *name, *icon, *titleKey;
@@ -134,14 +136,15 @@ Ref<SkinButtonHolder> Buttons(Node parent, ESkinType type) {
     return holder;
 }
 
-void Page(Node body, Node sheet, SkinShopView& view, int index) {
+/// Returns the tab's label.
+Ref<Text> Page(Node body, Node sheet, SkinShopView& view, int index) {
     const PageLook& look = kPages[index];
     const ESkinType type = CasualUIManager::GetSkinTypeBySkinPageIndex(index);
     const Node tab = Plate(body, kInk.WithAlpha(0.55f), 30)
                          .Named(fmt::format("{}Page", look.name))
                          .Size(190, 132)
                          .Top(548, 200 * float(index - 2));
-    Label(tab, Tr(look.titleKey), 32).Tint(kMuted).Size(176, 44).Bottom(6);
+    const Node label = Label(tab, Tr(look.titleKey), 32).Tint(kMuted).Size(kTabLabelWidth, 44).Bottom(6);
     Icon(tab, look.icon, 72).Top(10);
     auto& dot = tab.Add<SkinShopTabNotificationWidget>();
     dot.skinType = type;
@@ -153,6 +156,7 @@ void Page(Node body, Node sheet, SkinShopView& view, int index) {
     page.m_SkinType = type;
     page.m_ButtonHolder = Buttons(body, type);
     view.pages.push_back(grid);
+    return label;
 }
 
 Node Preview(Node scene, Node body) {
@@ -194,15 +198,17 @@ void ShopScreen(const Stage& stage, SkinManager& skins) {
     shop.skinPreviewObject = Preview(stage.scene, body);
     const Node sheet = PopsOn(view.onFirstOpening, Panel(body, 980, 780).Top(700));
     const Sprite tile = Plate(sheet).Inactive().Get<Image>().sprite;
+    auto& tabLabels = body.Add<EvenTextSize>();
     for (int i = 0; i < std::ssize(kPages); ++i) {
-        Page(body, sheet, view, i);
+        tabLabels.members.push_back(Page(body, sheet, view, i));
         skins.skinRarityUIComponentsBySkinTypes.push_back(
             {CasualUIManager::GetSkinTypeBySkinPageIndex(i), tile, kPages[i].color});
     }
     const Node cursor = Plate(body, kPaper, 30).Named("Cursor");
     view.tabCursor = cursor;
     view.tabCursorSizeDelta = {190, 132};
-    view.tabCursorText = Label(cursor, "", 32).Size(176, 44).Bottom(6);
+    view.tabCursorText = Label(cursor, "", 32).Size(kTabLabelWidth, 44).Bottom(6);
+    tabLabels.members.push_back(view.tabCursorText);
 
     view.closeButton = CloseButton(screen).TopLeft(36, 36);
     const Node counter = CoinCounter(screen);

@@ -128,4 +128,24 @@ void Text::Paint(DrawList& list, Color tint) const {
     layout_.Paint(list, object.WorldMatrix(), tint, canvas::ToScreen(Vec2{magnification}).y);
 }
 
+void EvenTextSize::OnLateUpdate() {
+    std::vector<Ref<Text>> texts;
+    if (members.empty())
+        texts = object.GetAllInChildren<Text>(false);
+    else
+        std::ranges::copy_if(members, std::back_inserter(texts),
+                             [](const Ref<Text>& text) { return text && text->object.IsActive(); });
+    if (texts.empty()) return;
+    if (size <= 0) size = texts.front()->style.size;
+    trials_.resize(texts.size());
+    float even = size;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        TextStyle asked = texts[i]->style;
+        asked.size = size;
+        trials_[i].Set(texts[i]->text, asked, texts[i]->object.LocalRect());
+        if (!texts[i]->text.empty()) even = std::min(even, trials_[i].FontSize());
+    }
+    for (const Ref<Text>& text : texts) text->style.size = even;
+}
+
 } // namespace engine

@@ -57,6 +57,21 @@ private:
     mutable TextLayout layout_;
 };
 
+/// Gives the texts under it, those that show, one size: the largest at which each fits its box. A row of
+/// labels, such as tabs, then reads evenly although one word is longer than the others.
+class EvenTextSize final : public Component {
+public:
+    /// The size that the texts ask for; the first text's, if left at 0.
+    float size = 0;
+    /// The texts to even out, where they are not all under this object and nothing else is.
+    std::vector<Ref<Text>> members;
+
+private:
+    void OnLateUpdate() override;
+
+    std::vector<TextLayout> trials_;
+};
+
 /// Reworks what the graphic on the same object has just painted.
 class GraphicEffect : public Component {
 public:

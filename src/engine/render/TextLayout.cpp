@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kLineHeight = 1.2f;
 constexpr float kShrinkStep = 0.96f;
+/// A line may end at a phrase rather than fill up, if it keeps this share of its room.
+constexpr float kFullEnough = 0.4f;
 /// Lets a text fit a box that was sized from it, whatever the rounding.
 constexpr float kFitTolerance = 1.001f;
 /// Glyphs are not snapped to pixels, so they are rasterised finer than they show to stay sharp.
@@ -86,13 +88,35 @@ bool IsBlank(char32_t c) {
     return c <= ' ' || c == 0x3000;
 }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
+bool IsHiragana(char32_t c) {
+    return c >= 0x3041 && c <= 0x309F;
+}
+
+/// How good a place between two letters is to end a line, the worst first.
+enum class Break { Never, Loose, Phrase, Sentence };
+
+/// Text without spaces may break between any two of its letters, but a reader takes a line best at the end of
+/// a sentence, and next best at the end of a phrase: after a blank or a comma, where a kana ending meets the
+/// next word's ideograph, or after a particle that follows an ideograph or a katakana word.
+Break BreakBefore(std::span<const Letter> letters, std::size_t at) {
     constexpr std::u32string_view kNeverFirst =
         U"!?.,:;%)、。，．！？：；）」』】…ー々っゃゅょッャュョァィゥェォ";
     constexpr std::u32string_view kNeverLast = U"(（「『【";
-    if (IsBlank(after) || kNeverFirst.find(after) != kNeverFirst.npos) return false;
-    if (kNeverLast.find(before) != kNeverLast.npos) return false;
-    return IsBlank(before) || (before == '-' && after > '9') || IsIdeographic(before) || IsIdeographic(after);
+    constexpr std::u32string_view kSentenceEnds = U"。．！？";
+    constexpr std::u32string_view kPauses = U"、，：；）」』】…";
+    constexpr std::u32string_view kParticles = U"をはがにでともへの";
+    const char32_t before = letters[at - 1].character, after = letters[at].character;
+    if (IsBlank(after) || kNeverFirst.find(after) != kNeverFirst.npos) return Break::Never;
+    if (kNeverLast.find(before) != kNeverLast.npos) return Break::Never;
+    if (IsBlank(before) || (before == '-' && after > '9')) return Break::Phrase;
+    if (!IsIdeographic(before) && !IsIdeographic(after)) return Break::Never;
+    if (kSentenceEnds.find(before) != kSentenceEnds.npos) return Break::Sentence;
+    const bool endsPause = kPauses.find(before) != kPauses.npos;
+    const bool endsKana = IsHiragana(before) && !IsHiragana(after);
+    const bool endsParticle = kParticles.find(before) != kParticles.npos && at >= 2 &&
+                              IsIdeographic(letters[at - 2].character) &&
+                              !IsHiragana(letters[at - 2].character);
+    return endsPause || endsKana || endsParticle ? Break::Phrase : Break::Loose;
 }
 
 std::vector<Letter> ChooseLetters(std::string_view text) {
@@ -119,18 +143,23 @@ std::vector<Letter> ChooseLetters(std::string_view text) {
     return letters;
 }
 
-/// As many letters from `begin` on as fit in `limit` ems, and always one. Blanks at its end take no room.
+/// As many letters from `begin` on as fit in `limit` ems, and always one, ended at the best kind of break
+/// that leaves the line fairly full. Blanks at its end take no room.
 Line NextLine(std::span<const Letter> letters, std::size_t begin, float limit) {
-    std::optional<Line> atLastBreak;
+    std::optional<Line> atLast[4];
     float pen = 0, width = 0;
     std::size_t at = begin;
     for (; at < letters.size() && letters[at].character != '\n'; pen += letters[at++].advance) {
         const Letter& letter = letters[at];
         if (IsBlank(letter.character)) continue;
-        if (width > 0 && MayBreakBetween(letters[at - 1].character, letter.character))
-            atLastBreak = {begin, at, width};
-        if (width > 0 && pen + letter.glyph.advance > limit)
-            return atLastBreak.value_or(Line{begin, at, width, true});
+        const Break kind = width > 0 ? BreakBefore(letters, at) : Break::Never;
+        for (int better = int(Break::Loose); better <= int(kind); ++better)
+            atLast[better] = {begin, at, width};
+        if (width > 0 && pen + letter.glyph.advance > limit) {
+            for (int best = int(Break::Sentence); best > int(Break::Loose); --best)
+                if (atLast[best] && atLast[best]->width >= kFullEnough * limit) return *atLast[best];
+            return atLast[int(Break::Loose)].value_or(Line{begin, at, width, true});
+        }
         width = pen + letter.glyph.advance;
     }
     return {begin, at, width};

@@ -17,4 +17,19 @@ private:
     static inline Static<int> holders_;
 };
 
+/// Fades out its object, a hint about turning the tower, while a pop-up holds the tower still, so that the
+/// hint never peeks out from under the pop-up; it comes back when the last one goes.
+class HiddenWhileTowerLocked final : public Component {
+public:
+    Ref<CanvasGroup> group;
+    /// Of the whole fade.
+    float seconds = 0.2f;
+
+private:
+    void OnUpdate() override {
+        const float shown = TowerLock::IsHeld() ? 0.f : 1.f;
+        group->alpha = MoveTowards(group->alpha, shown, time::UnscaledDelta() / seconds);
+    }
+};
+
 } // namespace quarn

@@ -3,6 +3,7 @@
 #include "framework/services/HapticController.h"
 #include "framework/services/QuarnAnalyticsManager.h"
 #include "framework/services/Tracking.h"
+#include "ui/kit/panels/NoticeStrip.h"
 
 namespace quarn {
 
@@ -14,13 +15,20 @@ void LatterCollectionBannerUI::OnCreate() {
 }
 
 void LatterCollectionBannerUI::ShowNotificationBanner(const std::string& wholeWord, int progress) {
+    const bool isComplete = progress >= std::ssize(wholeWord);
+    const int coins = isComplete && m_GenericRewardAnimator ? m_RewardAnimationData.m_Quantity : 0;
+    StartRoutine(ShowInTurn(wholeWord, progress, CoinPayout(coins)));
+}
+
+Routine LatterCollectionBannerUI::ShowInTurn(std::string wholeWord, int progress, CoinPayout coins) {
+    co_await wait::Until([this] { return !notice_strip::IsHeldByOther(object); });
+    notice_strip::Hold(object, duration + movementSpeed);
     Slide(-distance);
     wordBg->text = wholeWord;
     word->text = wholeWord.substr(0, std::max(progress - 1, 0));
 
     const bool isComplete = progress >= std::ssize(wholeWord);
-    const int coins = isComplete && m_GenericRewardAnimator ? m_RewardAnimationData.m_Quantity : 0;
-    StartRoutine(Spell(wholeWord.substr(0, progress), isComplete, CoinPayout(coins)));
+    StartRoutine(Spell(wholeWord.substr(0, progress), isComplete, std::move(coins)));
     Invoke(duration, [this] {
         Slide(distance);
         ShowChest(false, 0.05f);

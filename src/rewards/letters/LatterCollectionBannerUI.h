@@ -5,7 +5,8 @@
 
 namespace quarn {
 
-/// Slides down with the word when a letter is taken, and pays for a word that is complete.
+/// Slides down with the word when a letter is taken, in its turn with the other notices at the top of the
+/// screen, and pays for a word that is complete.
 class LatterCollectionBannerUI final : public SingletonMB<LatterCollectionBannerUI> {
 public:
     /// The letters collected, over the whole word.
@@ -25,6 +26,7 @@ public:
 
 private:
     void OnCreate() override;
+    Routine ShowInTurn(std::string wholeWord, int progress, CoinPayout coins);
     Routine Spell(std::string collected, bool isComplete, CoinPayout coins);
     Routine Pay(CoinPayout coins);
     void Slide(float by);

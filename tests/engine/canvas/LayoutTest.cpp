@@ -61,4 +61,37 @@ TEST_F(LayoutTest, NestedGroupsSettleWithinOneFrame) {
     EXPECT_THAT(grid.object.Child(6).WorldRect().min, IsAt(380, 700));
 }
 
+TEST_F(LayoutTest, TextsOfAnEvenGroupTakeTheSizeThatTheLongestFitsAndShowingOnesAloneCount) {
+    Object& row = Box(root, "Row", kMiddle, {900, 100});
+    row.Add<EvenTextSize>();
+    const auto label = [&](const char* words) -> Text& {
+        Text& text = Box(row, words, kMiddle, {150, 60}).Add<Text>();
+        text.text = words;
+        text.style = {.size = 40, .minSize = 10};
+        return text;
+    };
+    Text &shortOne = label("Map"), &longOne = label("Missionen"), &hidden = label("Weltrangliste");
+    hidden.object.SetActive(false);
+    Step();
+    Step();
+    EXPECT_LT(longOne.style.size, 40);
+    EXPECT_NEAR(shortOne.style.size, longOne.style.size, 0.01f);
+    EXPECT_NEAR(longOne.NaturalSize().x, 150, 8);
+
+    longOne.text = "Go";
+    Step();
+    EXPECT_EQ(shortOne.style.size, 40);
+
+    // Named members may lie anywhere, and only they count.
+    Text& elsewhere = Box(root, "Elsewhere", kMiddle, {150, 60}).Add<Text>();
+    elsewhere.text = "Missionen";
+    elsewhere.style = {.size = 40, .minSize = 10};
+    auto& named = root->Add<EvenTextSize>();
+    named.members = {shortOne, elsewhere};
+    row.Get<EvenTextSize>()->SetEnabled(false);
+    Step();
+    EXPECT_LT(shortOne.style.size, 40);
+    EXPECT_EQ(longOne.style.size, 40);
+}
+
 } // namespace

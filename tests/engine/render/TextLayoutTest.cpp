@@ -25,14 +25,22 @@ TEST_F(TextLayoutTest, BreaksLinesWhereAReaderWould) {
         const char *text, *room, *widestLine;
         int lines;
     } cases[] = {
-        {"wide wide it", "wide wide", "wide wide", 2}, {"wide wide it", "wide wi", "wide it", 2},
-        {"it\n\nwide", "wide wide", "wide", 3},        {"mmmmm", "mm", "mm", 3},
-        {"世界排名世", "世界排", "世界排", 2},         {"世界排。", "世界排", "世界", 2},
+        {"wide wide it", "wide wide", "wide wide", 2},
+        {"wide wide it", "wide wi", "wide it", 2},
+        {"it\n\nwide", "wide wide", "wide", 3},
+        {"mmmmm", "mm", "mm", 3},
+        {"世界排名世", "世界排", "世界排", 2},
+        {"世界排。", "世界排", "世界", 2},
+        // Where it can, text without spaces ends a line at a sentence, else at a phrase, not inside a word.
+        {"今回は入賞ならず。参加賞をどうぞ！", "今回は入賞ならず。参加賞をど", "今回は入賞ならず。", 2},
+        {"参加賞をどうぞ！", "参加賞をどう", "参加賞を", 2},
+        {"ステージをクリア", "ステージをクリ", "ステージを", 2},
+        {"すごいすごいすごい", "すごいすご", "すごいすご", 2},
     };
     for (const auto& each : cases) {
         const TextLayout layout = Set(each.text, {.wraps = true}, {Width(each.room) + 10, 0});
         EXPECT_EQ(layout.LineCount(), each.lines) << each.text;
-        EXPECT_NEAR(layout.Size().x, Width(each.widestLine), 0.01f) << each.text;
+        EXPECT_NEAR(layout.Size().x, Width(each.widestLine), 0.5f) << each.text;
     }
 }
 

@@ -1,10 +1,19 @@
 #include "ui/kit/panels/NotificationBanner.h"
 
 #include "framework/timing/Delay.h"
+#include "ui/kit/panels/NoticeStrip.h"
 
 namespace quarn {
 
 void NotificationBanner::ShowNotificationBanner(Sprite sprite, std::string text, bool instant) {
+    m_Waiting.Stop();
+    if (notice_strip::IsHeldByOther(object))
+        m_Waiting = StartRoutine(ShowInTurn(std::move(sprite), std::move(text), instant));
+    else
+        Show(std::move(sprite), std::move(text), instant);
+}
+
+void NotificationBanner::Show(Sprite sprite, std::string text, bool instant) {
     m_Move.Stop();
     if (m_DelayAction) m_DelayAction->Cancel();
     ResetNotificationBanner();
@@ -14,10 +23,16 @@ void NotificationBanner::ShowNotificationBanner(Sprite sprite, std::string text,
     if (sprite) m_NotificationImage->sprite = std::move(sprite);
 
     const NotificationApparitionData& apparition = m_NotificationData.m_ApparitionData;
+    notice_strip::Hold(object, apparition.m_DissapearDelay + (instant ? 0 : 2 * apparition.m_Duration));
     Slide(apparition.m_Offset, instant);
     const Action hide{this, [this, instant] { HideNotificationBanner(instant); }};
     m_DelayAction = DelayManager::CreateDelayer(hide, apparition.m_DissapearDelay);
     m_DelayAction->Begin();
+}
+
+Routine NotificationBanner::ShowInTurn(Sprite sprite, std::string text, bool instant) {
+    co_await wait::Until([this] { return !notice_strip::IsHeldByOther(object); });
+    Show(std::move(sprite), std::move(text), instant);
 }
 
 void NotificationBanner::HideNotificationBanner(bool instant) {

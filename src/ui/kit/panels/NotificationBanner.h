@@ -17,7 +17,8 @@ struct NotificationData {
     NotificationApparitionData m_ApparitionData;
 };
 
-/// Slides in with a picture and a line of news, and out again by itself.
+/// Slides in with a picture and a line of news, and out again by itself; while another notice is in the strip
+/// at the top of the screen, it waits for its turn.
 class NotificationBanner final : public SingletonMB<NotificationBanner> {
 public:
     Ref<Text> m_NotificationText;
@@ -33,8 +34,10 @@ private:
     void RememberStart();
     void Slide(float offset, bool instant);
     Routine Move(float offset);
+    void Show(Sprite sprite, std::string text, bool instant);
+    Routine ShowInTurn(Sprite sprite, std::string text, bool instant);
 
-    RoutineHandle m_Move;
+    RoutineHandle m_Move, m_Waiting;
     Ref<DelayAction> m_DelayAction;
     /// From the anchors, so that it holds when the screen changes shape.
     std::optional<Vec2> m_StartPosition;
