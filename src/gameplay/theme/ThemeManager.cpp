@@ -9,13 +9,27 @@ namespace {
 
 /// The scheme is applied at the scene's first frame; the theme's colours come after it.
 constexpr float kColorDelay = 0.1f;
+/// A gradient ring's shade and middle tones, as shares of its colour.
+constexpr float kShadeShare = 0.55f, kMidShare = 1.5f;
+
+/// The material that gradient rings share, for the shared material that it was made from.
+Static<std::pair<std::weak_ptr<Material>, MaterialPtr>> toned;
 
 } // namespace
 
+// The tones are shares of one colour: the material holds the shares and each renderer's own colour scales
+// them, so that the hundreds of rings of a gradient still share one material, and are drawn together.
 void ASMRPlatform::SetMaterial(const MaterialPtr& material, Color color) {
-    const MaterialPtr own = material->Clone();
-    ColorSet{color * 0.55f, color * 1.5f, color}.ApplyTo(*own);
-    for (const Ref<MeshRenderer> mesh : meshes) mesh->material = own;
+    auto& [source, shares] = *toned;
+    if (source.lock() != material) {
+        source = material;
+        shares = material->Clone();
+        ColorSet{kWhite * kShadeShare, kWhite * kMidShare, kWhite}.ApplyTo(*shares);
+    }
+    for (const Ref<MeshRenderer> mesh : meshes) {
+        mesh->material = shares;
+        mesh->color = color;
+    }
 }
 
 void ThemeManager::OnCreate() {
