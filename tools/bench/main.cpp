@@ -72,7 +72,9 @@ void FirstFrame(Driver& driver) {
     Report("first frame", Milliseconds(start), "ms", 400);
 }
 
+/// At the quality level that the game is made at, which the full configuration raises.
 void Frames(Driver& driver) {
+    AutoQualitySettingsManager::SetQuality(0);
     const Data profile = Do(driver, "profile 4");
     Report("frame, p50", profile["frame_ms"]["p50"].As<double>(), "ms", 12);
     Report("frame, p99", profile["frame_ms"]["p99"].As<double>(), "ms", 16);
@@ -92,6 +94,7 @@ void Finest(Driver& driver) {
 
 /// The slowest frame while a screen that has just been asked for loads its pictures.
 void Opening(Driver& driver) {
+    AutoQualitySettingsManager::SetQuality(0);
     Report("slowest frame", Do(driver, "profile 4")["frame_ms"]["max"].As<double>(), "ms", 33);
 }
 

@@ -39,14 +39,20 @@ Reply Profile(Driver& driver, Words& words) {
     draw(); // a game that had been drawing all along would have its shaders and pictures loaded by now
 
     std::vector<float> updateTimes, frameTimes;
-    int drawCalls = 0;
+    int drawCalls = 0, triangles = 0;
     for (int frame = 0; frame < frames; ++frame) {
         float drawTime = 0;
-        frameTimes.push_back(MillisecondsOf([&] { driver.Step([&] { drawTime = MillisecondsOf(draw); }); }));
+        // The steering is the player's part, not the game's.
+        driver.Step([&] { drawTime = MillisecondsOf(draw); });
+        frameTimes.push_back(driver.LastFrameMilliseconds());
         updateTimes.push_back(frameTimes.back() - drawTime);
         drawCalls = std::max(drawCalls, display.renderer.LastFrame().drawCalls);
+        triangles = std::max(triangles, display.renderer.LastFrame().triangles);
     }
-    return {{"update_ms", Spread(updateTimes)}, {"frame_ms", Spread(frameTimes)}, {"draw_calls", drawCalls}};
+    return {{"update_ms", Spread(updateTimes)},
+            {"frame_ms", Spread(frameTimes)},
+            {"draw_calls", drawCalls},
+            {"triangles", triangles}};
 }
 
 } // namespace quarn::drive

@@ -79,6 +79,7 @@ void Driver::Quit() {
 
 void Driver::Step(const std::function<void()>& draw) {
     steering_.Step();
+    const auto start = std::chrono::steady_clock::now();
     // A frame that is not drawn still serves the pictures that the game asks for.
     launch_->GetRuntime().Frame(time::kFixedStep, [&] {
         if (draw)
@@ -86,6 +87,8 @@ void Driver::Step(const std::function<void()>& draw) {
         else if (captures::ArePending())
             GetDisplay().ServeCaptures();
     });
+    lastFrameMilliseconds_ =
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Driver::RunFor(float seconds) {

@@ -33,7 +33,10 @@ public:
     void Relaunch();
     void Quit();
 
+    /// One frame, `draw` within it. The steering comes first, outside the frame.
     void Step(const std::function<void()>& draw = {});
+    /// The game's part of the last step: all but the steering.
+    float LastFrameMilliseconds() const { return lastFrameMilliseconds_; }
     void RunFor(float seconds);
     /// False when the condition has not come true within the limit.
     bool RunUntil(const std::function<bool()>& condition, float limitSeconds);
@@ -69,6 +72,7 @@ private:
     bool isOpen_ = false, allowsComplaints_ = false;
     std::vector<std::string> allowedErrors_;
     std::set<std::string> heard_;
+    float lastFrameMilliseconds_ = 0;
 };
 
 /// Frames that make up these seconds.
