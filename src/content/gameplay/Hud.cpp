@@ -39,9 +39,10 @@ Node LevelBar(Node hud, mc& ball) {
     return topBar;
 }
 
-// Over the bar: any lower, and the ball would bounce up behind it.
+// Over the bar: any lower, and the ball would bounce up behind it. Narrow enough that a long score shrinks before it
+// reaches the coin counter's icon.
 Node ScoreDisplay(Node hud, mc& ball) {
-    const Node score = hud.Child("Score").Size(400, 160).Top(8);
+    const Node score = hud.Child("Score").Size(340, 160).Top(8);
     ball.scoreText = Title(score, "0", 130).Fill();
     ball.canvas = Node(*hud->Parent()).Child("PopUps").Anchored({0.5f, 0.6f});
     ball.plusTemplate = PopUp("Plus", 84, kWhite, 90, 150);
