@@ -39,8 +39,8 @@ Node LevelBar(Node hud, mc& ball) {
     return topBar;
 }
 
-// Over the bar: any lower, and the ball would bounce up behind it. Narrow enough that a long score shrinks before it
-// reaches the coin counter's icon.
+// Over the bar: any lower, and the ball would bounce up behind it. Narrow enough that a long score shrinks
+// before it reaches the coin counter's icon.
 Node ScoreDisplay(Node hud, mc& ball) {
     const Node score = hud.Child("Score").Size(340, 160).Top(8);
     ball.scoreText = Title(score, "0", 130).Fill();

@@ -42,7 +42,11 @@ void NavBarManager::OnCreate() {
 }
 
 void NavBarManager::OnFirstFrame() {
-    if (!Remote::WyxCasualUIConfig->IsSagaMapMainMenu) return;
+    // Shown at once over the map when it is the main menu, or when a reload of the map stays on it; otherwise
+    // when a level hands back to the map.
+    const auto router = SceneLoader::Instance();
+    const bool stayingOnMap = router && !router->IsInOrEnteringGameplay();
+    if (!Remote::WyxCasualUIConfig->IsSagaMapMainMenu && !stayingOnMap) return;
     ShowNavBar();
     SetFocusOn(NavBarButtonType::Map, true);
 }
