@@ -97,6 +97,15 @@ TEST_F(PressAndPulseTest, APanelBouncesWhenItsScreenFadesInAlsoWhilePaused) {
     EXPECT_EQ(panel->LocalScale(), Vec3(1));
 }
 
+TEST_F(PressAndPulseTest, APanelTakenOffMidBounceLeavesItsElementAtFullSize) {
+    Object& element = Box(root, "Panel");
+    auto& panel = element.Add<QibPanel>();
+    RunFor(0.15f);
+    panel.DestroyComponent();
+    RunFor(1);
+    EXPECT_EQ(element.LocalScale(), Vec3(1));
+}
+
 TEST(ColorUtilsTest, ChannelsRoundToEvenAndMustFitAByte) {
     EXPECT_EQ(ColorUtils::GetProportionalColor(kBlack, kWhite, 0.5f), (Color32{128, 128, 128, 255}));
     EXPECT_THROW(ColorUtils::GetProportionalAlpha(kWhite, 1.5f), std::range_error);

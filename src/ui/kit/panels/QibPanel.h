@@ -15,7 +15,8 @@ protected:
     void OnEnable() override { TweenToScale(); }
     /// A bounce under way plays on.
     void OnDisable() override { sizeTweenChain = {}; }
-    void OnDestroy() override { sizeTweenChain.Complete(); }
+    /// A component is switched off before it goes, so this also ends the bounce that that forgot.
+    void OnDestroy() override { tween::Complete(this); }
 
     Tween sizeTweenChain;
 };
