@@ -4,6 +4,8 @@
 #include "framework/flow/FSMManager.h"
 #include "gameplay/camera/MainCamera.h"
 #include "gameplay/flow/GameManager.h"
+#include "gameplay/theme/colorSchemen.h"
+#include "rewards/skins/SkinManager.h"
 
 namespace {
 
@@ -76,6 +78,18 @@ TEST_F(BallTest, AShieldTakesOneHitAndAFeverTakesAllForFiveSeconds) {
         Do("until phase FAILURE 9");
         EXPECT_EQ(Ball().currentPlatformId, smashed);
     }
+}
+
+TEST_F(BallTest, TheSkinOfManyColoursRecoloursItsMarkAlsoWhenAShieldTakesTheHit) {
+    StackPlain(0, {kDanger, kSolid});
+    SkinManager::Instance()->currentSkin = 10;
+    Ball().Shield();
+    SpriteRenderer& spot = *colorSchemen::Instance()->spot;
+    spot.color = Color{0.1f, 0.2f, 0.3f, 1};
+    UntilItLands();
+    EXPECT_TRUE(Ball().isActive);
+    EXPECT_FALSE(Ball().isInShield);
+    EXPECT_NE(spot.color, (Color{0.1f, 0.2f, 0.3f, 1}));
 }
 
 TEST_F(BallTest, ABoostSmashesFiveRingsEachWorthMore) {

@@ -151,6 +151,8 @@ private:
     void AbsorbHit(const Contact& contact);
     void TouchOrdinaryPart(Object& part);
     void BounceOffPart();
+    /// Every mark of one skin takes a new colour.
+    void SwitchSpotColorOfMotleySkin();
     void CountPassForChallenges();
     void ResetFeverChallenge();
     void RequestBounce();

@@ -150,9 +150,13 @@ void mc::TouchOrdinaryPart(Object& part) {
 
 void mc::BounceOffPart() {
     PaintDecal();
-    if (SkinManager::Instance()->currentSkin == kMotleySkin) colorSchemen::Instance()->SwitchSpotColor();
+    SwitchSpotColorOfMotleySkin();
     Spin();
     RequestBounce();
+}
+
+void mc::SwitchSpotColorOfMotleySkin() {
+    if (SkinManager::Instance()->currentSkin == kMotleySkin) colorSchemen::Instance()->SwitchSpotColor();
 }
 
 void mc::RequestBounce() {
@@ -168,6 +172,7 @@ void mc::BoostHitPlatform(const Contact& contact) {
     PaintDecal();
     HapticController::Instance()->DoHapticMedium();
     ForceDestroy(currentPlatform, true);
+    SwitchSpotColorOfMotleySkin();
     Spin();
     if (boostCounter <= 0) return RequestBounce();
 

@@ -81,9 +81,9 @@ public:
     /// Destroys every ring but the last, and the pickups.
     void ClearLevel();
     void ClearBoosters();
-    /// Swaps the hidden finish for the multiplier platforms.
     /// Builds whichever level the stored modes ask for, with its bonus column.
     void StartLevel();
+    /// Swaps the hidden finish for the multiplier platforms.
     void StartBonusEnd();
     void CheckForGameStartByMovement();
 
