@@ -80,6 +80,7 @@ public:
     /// The bonus run is under way, or over; a win was asked for, or has been booked.
     bool isBonusEndStarted = false, bonusEndLevel = false;
     bool winCheck = false, isLevelFinished = false;
+    int finishedLevelNumber = 0; // the won level's number, kept as the level index moves on
 
     /// A contact only asks for a velocity; after the frame's updates the first one asked for is applied.
     bool setUpvelocity = false, setSmallBounceVelocity = false, setBigBounceVelocity = false;

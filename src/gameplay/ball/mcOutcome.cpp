@@ -75,6 +75,7 @@ void mc::FinishLevel(bool fromBonus) {
 void mc::AdvanceProgress() {
     const bool isSideLevel =
         Keys::EXOTIC_BOSS_LEVELS.IsSet() || Keys::EXOTIC_BONUS_LEVELS.IsSet() || Keys::MISSION.IsSet();
+    finishedLevelNumber = Base::LevelNumber();
     if (!isSideLevel) Base::currentLevel = Base::LevelNumber();
     Keys::QUARN_CURRENT_LEVEL.Set(Base::currentLevel);
 
@@ -171,7 +172,8 @@ void mc::LevelFinishTracking(bool win) {
         context["powerup_used"] = !used.empty();
         if (!used.empty()) context["powerup_type"] = used;
     }
-    Tarnmoss().OnGameFinished(win, score, std::to_string(Base::LevelNumber()), context);
+    const int played = isLevelFinished ? finishedLevelNumber : Base::LevelNumber();
+    Tarnmoss().OnGameFinished(win, score, std::to_string(played), context);
 }
 
 Routine mc::NextLevelChallenges() {
