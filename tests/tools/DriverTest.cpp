@@ -57,6 +57,18 @@ TEST_F(DriverTest, PlaysByPointerAndKeepsItsDataOverARelaunch) {
     EXPECT_EQ(state["phase"].Dump(), "null");
 }
 
+TEST_F(DriverTest, HearsTheGameUntilItHasQuit) {
+    struct Farewell final : Component {
+        void OnFirstFrame() override { audio::Play("click"); }
+        void OnQuit() override { audio::Play("click"); }
+    };
+    const auto build = [](Object& scene) { scene.AddChild("Farewell").Add<Farewell>(); };
+    std::optional<drive::Driver> leaving(std::in_place, Options{},
+                                         Opening{"Farewell", [=] { scenes::Register("Farewell", build); }});
+    EXPECT_TRUE(leaving->Execute("expect sound click")->ok);
+    leaving.reset(); // the sanitizers catch a driver that has forgotten what it heard by then
+}
+
 TEST_F(DriverTest, WhatDoesNotHoldOrMakesNoSenseFails) {
     for (const char* line : {"tap Locked",
                              "tap Missing",

@@ -31,7 +31,10 @@ Driver::Driver(const Options& options, Opening opening)
     launch_.emplace(settings_);
 }
 
-Driver::~Driver() = default;
+// The game is still heard as it quits, so it goes before what the driver keeps of it.
+Driver::~Driver() {
+    Quit();
+}
 
 std::optional<Driver::Answer> Driver::Execute(std::string_view line) {
     const std::size_t start = line.find_first_not_of(" \t\r");
