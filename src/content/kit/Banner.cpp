@@ -3,6 +3,7 @@
 #include "content/style/Style.h"
 #include "framework/localization/Localization.h"
 #include "ui/kit/panels/NotificationBanner.h"
+#include "ui/screens/BannerPlacement.h"
 
 namespace quarn {
 namespace {
@@ -11,6 +12,9 @@ namespace {
 constexpr int kBannerOrder = 150;
 /// Low enough to keep to the strip of counters at the top, clear of the headings of the screens under it.
 constexpr float kHeight = 124, kHiddenBy = 40, kTopMargin = 16;
+/// In play the strip holds the score, which the player is watching: the banner comes down under the level
+/// bar, over the part of the tower that the ball has passed.
+constexpr float kDropInPlay = 290;
 
 } // namespace
 
@@ -29,6 +33,7 @@ Node Banner(Node parent) {
     banner.m_NotificationData = {
         Localized("BANNER_NEW_SKIN"),
         {.m_DissapearDelay = 3, .m_Offset = -(kHeight + kHiddenBy + kTopMargin), .m_Duration = 0.25f}};
+    card.Add<BannerPlacement>().dropInPlay = kDropInPlay;
     return card;
 }
 

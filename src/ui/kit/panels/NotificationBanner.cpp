@@ -24,7 +24,9 @@ void NotificationBanner::Show(Sprite sprite, std::string text, bool instant) {
 
     const NotificationApparitionData& apparition = m_NotificationData.m_ApparitionData;
     notice_strip::Hold(object, apparition.m_DissapearDelay + (instant ? 0 : 2 * apparition.m_Duration));
-    Slide(apparition.m_Offset, instant);
+    m_Drop = m_ExtraDrop ? m_ExtraDrop() : 0;
+    m_Out = true;
+    Slide(apparition.m_Offset - m_Drop, instant);
     const Action hide{this, [this, instant] { HideNotificationBanner(instant); }};
     m_DelayAction = DelayManager::CreateDelayer(hide, apparition.m_DissapearDelay);
     m_DelayAction->Begin();
@@ -36,7 +38,8 @@ Routine NotificationBanner::ShowInTurn(Sprite sprite, std::string text, bool ins
 }
 
 void NotificationBanner::HideNotificationBanner(bool instant) {
-    Slide(-m_NotificationData.m_ApparitionData.m_Offset, instant);
+    if (!std::exchange(m_Out, false)) return;
+    Slide(m_Drop - m_NotificationData.m_ApparitionData.m_Offset, instant);
 }
 
 void NotificationBanner::ResetNotificationBanner() {
@@ -64,6 +67,7 @@ Routine NotificationBanner::Move(float offset) {
         elapsed += time::Delta();
         co_await wait::NextFrame();
     }
+    object.SetAnchoredPosition(to);
 }
 
 } // namespace quarn

@@ -24,10 +24,15 @@ public:
     Ref<Text> m_NotificationText;
     Ref<Image> m_NotificationImage;
     NotificationData m_NotificationData;
+    /// How much further down than its offset the banner comes, asked at each show: where the top strip holds
+    /// something that must stay in sight, the owner can keep it clear.
+    std::function<float()> m_ExtraDrop;
 
     void ShowNotificationBanner(Sprite sprite, std::string text, bool instant);
     void HideNotificationBanner(bool instant);
     void ResetNotificationBanner();
+    /// Whether it has come down further than its offset for the show under way.
+    bool IsLowered() const { return m_Out && m_Drop > 0; }
 
 private:
     void OnFirstFrame() override { RememberStart(); }
@@ -39,6 +44,8 @@ private:
 
     RoutineHandle m_Move, m_Waiting;
     Ref<DelayAction> m_DelayAction;
+    float m_Drop = 0;   ///< the extra drop of the show under way
+    bool m_Out = false; ///< shown and not yet hidden, so that a second hide doesn't move it again
     /// From the anchors, so that it holds when the screen changes shape.
     std::optional<Vec2> m_StartPosition;
 };
