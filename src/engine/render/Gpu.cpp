@@ -165,9 +165,12 @@ void ReleaseCompiler() {
 Stage::Stage(Int2 size, Int2 drawn, int samples)
     : resolved(drawn != size ? MakeRenderTexture(drawn) : nullptr), result(MakeRenderTexture(size)) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    // A driver may round a request for one sample up to the fewest that it multisamples with, which is
+    // several; one sample a pixel is none.
+    const int stored = samples > 1 ? samples : 0;
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, drawn.x, drawn.y);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, stored, format, drawn.x, drawn.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);

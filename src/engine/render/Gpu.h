@@ -94,8 +94,9 @@ private:
 /// it.
 void ReleaseCompiler();
 
-/// Colour and depth for drawing a scene at `drawn` pixels, and the texture of `size` that its samples are
-/// averaged into; through `resolved`, at the drawn size, when the two differ.
+/// Colour and depth for drawing a scene at `drawn` pixels with `samples` to a pixel (0 or 1 for one), and the
+/// texture of `size` that its samples are averaged into; through `resolved`, at the drawn size, when the two
+/// differ.
 struct Stage {
     Framebuffer framebuffer;
     Renderbuffer color, depth;

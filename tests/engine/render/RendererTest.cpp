@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/platform/System.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Gpu.h"
 #include "support/EngineTest.h"
 #include "support/Files.h"
 #include "support/Pictures.h"
@@ -140,6 +141,21 @@ TEST_F(RendererTest, QualityLevelsAreClampedAndEachSpendsMoreThanTheOneBelow) {
     EXPECT_EQ(quality::InForce(), top);
     Launch();
     EXPECT_EQ(quality::Level(), 0);
+}
+
+TEST_F(RendererTest, AStageIsMultisampledOnlyWhenAskedForMoreThanOneSample) {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    for (const int asked : {0, 1, 2, 4}) {
+        const gpu::Stage stage(Int2{kSide}, Int2{kSide}, std::min(asked, int(most)));
+        GLint given = -1;
+        glBindRenderbuffer(GL_RENDERBUFFER, stage.color);
+        glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_SAMPLES, &given);
+        if (asked > 1 && most > 1)
+            EXPECT_GE(given, std::min(asked, int(most))) << asked;
+        else
+            EXPECT_EQ(given, 0) << asked;
+    }
 }
 
 TEST_F(RendererTest, EveryQualityLevelDrawsTheSamePicture) {
