@@ -65,7 +65,7 @@ void mc::FinishLevel(bool fromBonus) {
     if (levelText) {
         levelText->object.SetActive(!Keys::EXOTIC_BOSS_WAS.IsSet() && !Keys::EXOTIC_BONUS_WAS.IsSet() &&
                                     !Keys::MISSION_WAS.IsSet());
-        levelText->text = fmt::format("Level {} passed", *Base::currentLevel);
+        levelText->text = Localized("WIN_LEVEL_PASSED", *Base::currentLevel);
     }
     AdvanceChallenges(ChallengeType::CT_Level);
     SaveBestScore();
