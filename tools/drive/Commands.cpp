@@ -95,6 +95,14 @@ Reply Relaunch(Driver& driver, Words& words) {
     return {};
 }
 
+Reply Forget(Driver& driver, Words& words) {
+    if (const std::string what = words.Word(); what != "sounds")
+        throw Failure("there is nothing to forget but \"sounds\", not \"{}\"", what);
+    words.End();
+    driver.ForgetHeard();
+    return {};
+}
+
 Reply Help(Driver&, Words&);
 
 constexpr Command kCommands[] = {
@@ -115,6 +123,7 @@ constexpr Command kCommands[] = {
     {"steer", "win|lose|off", Steer},
     {"play", "LEVELS", PlayLevels},
     {"monkey", "SECONDS", Monkey},
+    {"forget", "sounds", Forget},
     {"relaunch", "", Relaunch},
     {"shot", "FILE", Shot},
     {"profile", "SECONDS", Profile},

@@ -56,6 +56,7 @@ public:
     /// From now on only errors that the engine had to catch are unexpected.
     void AllowComplaints() { allowsComplaints_ = true; }
     bool HasHeard(const std::string& clip) const { return heard_.contains(clip); }
+    void ForgetHeard() { heard_.clear(); }
 
     Steering& GetSteering() { return steering_; }
 
