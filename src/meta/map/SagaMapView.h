@@ -53,6 +53,7 @@ private:
 
     void NumberPool();
     void AutoMoveToMaxLevel();
+    void SelectOfferedSideLevel();
     void MoveLevelObjectsOutOfViewRange();
     void Recycle(bool goingUp);
     void CarryRound(int level, bool goingUp);
