@@ -97,6 +97,8 @@ Ref<WorldText> Number(Node body) {
     number.style = {.size = 0.36f, .minSize = 0.1f, .outline = 0.034f, .outlineColor = kInk, .drop = 0.026f};
     number.box = {1.15f, 0};
     number.sortOrder = chart::kNumbers;
+    // The ball bounces up before the numbers of the levels ahead: they stay over it, to be read.
+    number.material = resources::Shared("Map/Number", [] { return Material::Create("Label"); });
     return number;
 }
 
