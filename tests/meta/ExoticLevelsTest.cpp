@@ -93,6 +93,15 @@ TEST_F(ExoticLevels, AWinThatOpensASidePlatformChoosesIt) {
     ExpectLevel("ASRM");
 }
 
+TEST_F(ExoticLevels, ALockedSidePlatformRefusesATapAndKeepsTheSelection) {
+    Configure(
+        R"({"WyxCasualUIConfig": {"IsSagaMapMainMenu": true}, "WyxRemoteConfig": {"BossLevels": true}})");
+    Do("set didSagaMapIntro 2; set currentMaxLevel 14; until button BossLevel 10; wait 2; forget sounds; tap "
+       "BossLevel; wait 0.2; expect sound denied");
+    EXPECT_FALSE(SceneLoader::Instance()->selectedBossLevel);
+    EXPECT_EQ(GoldPlatforms(), std::vector<std::string>{"Level15"});
+}
+
 TEST_F(ExoticLevels, HeartsCarryABossLevelUntilItsSecondFailureGivesItUp) {
     EnterLevel(15);
     Do("until button PlayBoss 3; tap PlayBoss; wait 2; tap BossLevel; wait 1; tap Play");

@@ -134,8 +134,17 @@ void SagaMapLevelObject::SetUpStars() {
     }
 }
 
-bool SagaMapLevelObject::TakesTap() const {
-    return isUnlocked && !SagaMapTouchManager::Instance()->touchMoved && !pointer::IsOverInterface();
+bool SagaMapLevelObject::TakesTap() {
+    if (SagaMapTouchManager::Instance()->touchMoved || pointer::IsOverInterface()) return false;
+    if (!isUnlocked) RefuseTap();
+    return isUnlocked;
+}
+
+void SagaMapLevelObject::RefuseTap() {
+    lockShake_.Complete();
+    lockShake_ = tween::ShakeRotation(padLock, {0, 0, kLockShakeDegrees}, kLockShakeSeconds);
+    audio::Play(object, "denied");
+    HapticController::Instance()->DoHapticLight();
 }
 
 void SagaMapLevelObject::OnPointerUp(const PointerEvent&) {

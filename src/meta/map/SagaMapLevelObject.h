@@ -88,7 +88,9 @@ public:
     void OnPointerUp(const PointerEvent&) override;
 
 protected:
-    bool TakesTap() const;
+    /// A tap that is no drag, and not on the interface, is taken by an unlocked platform; a locked one shakes
+    /// its padlock instead.
+    bool TakesTap();
     /// Activates something that stands beside the platform, on the side towards the middle of the path.
     void PlaceOnCorrectSide(Object& item, bool alignsToSide = false) const;
 
@@ -98,6 +100,9 @@ private:
     static constexpr int kFirstChestLevel = 3;
 
     static constexpr int kDecorYawPerLevel = 42;
+    static constexpr float kLockShakeDegrees = 25, kLockShakeSeconds = 0.4f;
+
+    void RefuseTap();
 
     void SetUpSidePlatform(Ref<Object> side, bool isThere);
     void SetUpDecor();
@@ -107,6 +112,7 @@ private:
     void ShowChest(Ref<Object> look);
 
     Ref<Object> _lastVisualItem;
+    Tween lockShake_;
 };
 
 } // namespace quarn
