@@ -145,9 +145,9 @@ void TrophiesRoadManager::UnlockSkin(SkinPtr skin) {
 }
 
 void TrophiesRoadManager::EquipSkin() {
-    m_LastUnlockedSkin->m_IsSelected = true;
-    Constants::ABTests::Skin::c_SKIN_SELECTED_ID.Set(m_LastUnlockedSkin->m_ID);
+    m_LastUnlockedSkin->Wear();
     SkinManager::Instance()->skinAutoSelected = false;
+    SkinManager::Instance()->HasUnlockedNewSkin();
     Track("SkinEquipped", m_LastUnlockedSkin->Tracked({{"event_category", "METAUSAGE"},
                                                        {"event_name", "SkinEquipped"},
                                                        {"automatic_equip", "False"},
