@@ -164,6 +164,31 @@ TEST_F(Skins, TheFifthLevelsChestPaysCoinsOrASkinOrDouble) {
     EXPECT_THAT(GetCurrency() - before, testing::AllOf(testing::Ge(120), testing::Le(240)));
 }
 
+TEST_F(Skins, TheFifthLevelsChestIsPaidIfTheGameClosesBeforeItIsTaken) {
+    for (const char* moment : {"until phase SUCCESS", "until button WatchForChest 30",
+                               "until button WatchForChest 30; tap WatchForChest; wait 1"}) {
+        SCOPED_TRACE(moment);
+        Configure("{}");
+        Do("set WAS_SKINSHOP_VISITED 1");
+        EnterLevel(4);
+        const int before = GetCurrency();
+        Do(fmt::format("key D; until button Continue; tap Continue; {}; relaunch; wait 0.1", moment));
+        // The level's 50, and the chest's coins.
+        EXPECT_THAT(GetCurrency() - before, testing::AllOf(testing::Ge(110), testing::Le(170)));
+        Do("expect pref hasUnlockedNewSkin 0; expect no pref coinsOwed");
+    }
+}
+
+TEST_F(Skins, AChestOfTheMapIsOfferedAgainUntilItHasPaid) {
+    Configure(R"({"WyxChestRoadImprovementsConfig": {"Enabled": true}})");
+    Do("set didSagaMapIntro 2; set WAS_SKINSHOP_VISITED 1");
+    EnterLevel(3);
+    Do("key D; until button Continue; tap Continue; until button WatchForChest 40; relaunch");
+    Do("expect no pref currentMaxOpennedChest; until button WatchForChest 10; tap NoThanks");
+    Do("expect pref currentMaxOpennedChest 4; until button Play 10; relaunch; wait 3; expect no button "
+       "WatchForChest");
+}
+
 TEST_F(Skins, AChestOfTheMapLeadsToItsScreenAndBack) {
     for (const char* way : {"tap NoThanks", "tap WatchForChest; until button Continue 10; tap Continue"}) {
         Configure(R"({"WyxChestRoadImprovementsConfig": {"Enabled": true, "GoldenChestRoad": true}})");

@@ -3,6 +3,7 @@
 #include "framework/config/RemoteConfigsLoader.h"
 #include "framework/flow/SceneLoader.h"
 #include "framework/prefs/Constants.h"
+#include "framework/prefs/PreferencesKeys.h"
 #include "framework/services/HapticController.h"
 #include "framework/services/QuarnAdsManager.h"
 #include "gameplay/flow/GameManager.h"
@@ -39,6 +40,11 @@ bool ReturnToMap() {
 
 ChestScreen& TrophiesRoadManager::Variant() {
     return Remote::WyxChestRoadImprovementsConfig->GoldenChestRoad ? goldenChestScreen : newChestScreen;
+}
+
+void TrophiesRoadManager::OweChestOf(int wonLevelNumber) {
+    if (IsOnMap() || wonLevelNumber % c_POINT_COUNT != 0 || owedChest_.Unpaid() > 0) return;
+    owedChest_ = CoinPayout(GetClampedSoftCurrency());
 }
 
 void TrophiesRoadManager::ShowBanner() {
@@ -91,7 +97,16 @@ void TrophiesRoadManager::OnBasicClaimChest() {
                             {"ButtonLabel", "NoThanks"},
                             {"ActionFrom", "WINVIEW"}});
     Variant().ChestVisualClosed->SetActive(false);
-    ShowCoins(CoinPayout(GetClampedSoftCurrency()));
+    ChestTaken();
+    ShowCoins(TakeChestCoins());
+}
+
+CoinPayout TrophiesRoadManager::TakeChestCoins() {
+    return owedChest_.Unpaid() > 0 ? std::exchange(owedChest_, {}) : CoinPayout(GetClampedSoftCurrency());
+}
+
+void TrophiesRoadManager::ChestTaken() {
+    if (const auto road = IsOnMap() ? ChestRoadManager::Instance() : nullptr) road->ChestPaid();
 }
 
 void TrophiesRoadManager::ShowCoins(const CoinPayout& coins) {
@@ -107,10 +122,15 @@ void TrophiesRoadManager::OnRewardedChest(bool success) {
     Tarnmoss().TrackCustomEvent({.name = "RVTrophyRoad"});
     Variant().ChestVisualClosed->SetActive(false);
     Variant().ChestVisualOpenned->SetActive(true);
+    ChestTaken();
+    // What the chest owed gives way to the skin, or to twice as much, in the same frame.
+    const CoinPayout owed = TakeChestCoins();
+    const int coins = owed.Unpaid();
+    owed.Cancel();
     if (SkinPtr skin = SkinManager::Instance()->GetRandomLockedSkinDataByType(ESkinType::TROPHYROAD))
         return UnlockSkin(std::move(skin));
     tween::DelayedCall(this, c_CHEST_OPEN_DURATION,
-                       [this, coins = CoinPayout(2 * GetClampedSoftCurrency())] { OnClaimCoins(coins); });
+                       [this, twice = CoinPayout(SaturatingMultiply(2, coins))] { OnClaimCoins(twice); });
 }
 
 void TrophiesRoadManager::OnClaimCoins(CoinPayout coins) {
@@ -181,6 +201,11 @@ void ChestRoadManager::OnUpdate() {
     const bool isWaiting = clickBlocker->IsActiveSelf() && !SceneLoader::Instance()->IsInOrEnteringGameplay();
     blockedSeconds_ = isWaiting ? blockedSeconds_ + time::Delta() : 0;
     if (blockedSeconds_ > kLongestOpening) OpenChestRoad();
+}
+
+void ChestRoadManager::ChestPaid() {
+    if (openingChestLevel >= 0)
+        Keys::QUARN_CURRENT_MAX_OPENNED_CHEST.Set(std::exchange(openingChestLevel, -1));
 }
 
 void ChestRoadManager::OpenChestRoad() {
