@@ -2,6 +2,7 @@
 
 #include "framework/services/CurrencyManager.h"
 #include "gameplay/ball/mc.h"
+#include "meta/map/SagaMapLevelObject.h"
 #include "meta/map/SagaMapPlayerAvatar.h"
 #include "rewards/shop/Skin.h"
 #include "rewards/shop/SkinBuyButtons.h"
@@ -185,8 +186,12 @@ TEST_F(Skins, AChestOfTheMapIsOfferedAgainUntilItHasPaid) {
     EnterLevel(3);
     Do("key D; until button Continue; tap Continue; until button WatchForChest 40; relaunch");
     Do("expect no pref currentMaxOpennedChest; until button WatchForChest 10; tap NoThanks");
-    Do("expect pref currentMaxOpennedChest 4; until button Play 10; relaunch; wait 3; expect no button "
-       "WatchForChest");
+    Do("expect pref currentMaxOpennedChest 4; until button Play 10");
+    bool isShownOpen = false;
+    for (const auto platform : scenes::FindAll<SagaMapLevelObject>())
+        isShownOpen |= platform->levelObjectNumber == 4 && platform->chestOpenned->IsActive();
+    EXPECT_TRUE(isShownOpen);
+    Do("relaunch; wait 3; expect no button WatchForChest");
 }
 
 TEST_F(Skins, AChestOfTheMapLeadsToItsScreenAndBack) {

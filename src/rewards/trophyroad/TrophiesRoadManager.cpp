@@ -8,6 +8,7 @@
 #include "framework/services/QuarnAdsManager.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/tower/Base.h"
+#include "meta/map/SagaMapLevelObject.h"
 #include "rewards/skins/SkinManager.h"
 #include "ui/screens/Showing.h"
 
@@ -204,8 +205,13 @@ void ChestRoadManager::OnUpdate() {
 }
 
 void ChestRoadManager::ChestPaid() {
-    if (openingChestLevel >= 0)
-        Keys::QUARN_CURRENT_MAX_OPENNED_CHEST.Set(std::exchange(openingChestLevel, -1));
+    if (openingChestLevel < 0) return;
+    Keys::QUARN_CURRENT_MAX_OPENNED_CHEST.Set(openingChestLevel);
+    // One offered at the launch has stood closed on the map all along.
+    for (const auto platform : scenes::FindAll<SagaMapLevelObject>())
+        if (platform->levelObjectNumber == openingChestLevel && platform->chestPlatform->IsActiveSelf())
+            platform->ActivateOpennedChest();
+    openingChestLevel = -1;
 }
 
 void ChestRoadManager::OpenChestRoad() {
