@@ -161,7 +161,8 @@ TEST_F(SingularMissions, AMissionPaysItsRewardOnlyInTheRunThatStartedIt) {
         SCOPED_TRACE(relaunches);
         Configure(R"({"WyxRaceModeRemoteConfig": {"RaceMode": false}})");
         Do(R"(set SingularMissionCurrentMissionEvent "BREAK_PLATFORMS"; set SingularMissionCurrentMissionIndex 1)");
-        Do("set SingularMissionTargetCount_BREAK_PLATFORMS 25; set SingularMissionCurrentCount_BREAK_PLATFORMS 25");
+        Do("set SingularMissionTargetCount_BREAK_PLATFORMS 25; set "
+           "SingularMissionCurrentCount_BREAK_PLATFORMS 25");
         EnterLevel(kLevel);
         // The third mission, one level to complete, starts here and is worth 75 + 2 × 25.
         Do(R"(wait 2; expect pref SingularMissionCurrentMissionEvent "COMPLETE_LEVELS"; play 1)");
