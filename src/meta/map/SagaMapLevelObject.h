@@ -36,6 +36,8 @@ class SagaMapLevelObject : public Component, public PressHandler {
 public:
     /// The chest's scale and local height while the chest road is on the map.
     static constexpr float kChestRoadScale = 1.5f, kChestRoadHeight = -2.5f;
+    /// Chests stand from this level on.
+    static constexpr int kFirstChestLevel = 3;
 
     Ref<WorldText> levelNumberText;
     Ref<MeshRenderer> meshRenderer;
@@ -79,6 +81,8 @@ public:
     float MeasureDistanceFromCamera();
 
     void CheckIfShouldOpenChest();
+    /// Opens the chest if it is still to be opened, and says whether it did.
+    bool OpenChestIfDue();
     void DoOpenChestAnimation();
     void OpenChestRoad();
     void ActivateClosedChest() { ShowChest(chestClosed); }
@@ -97,8 +101,6 @@ protected:
     Ref<SagaMapView> _sagaMapView;
 
 private:
-    static constexpr int kFirstChestLevel = 3;
-
     static constexpr int kDecorYawPerLevel = 42;
     static constexpr float kLockShakeDegrees = 25, kLockShakeSeconds = 0.4f;
 

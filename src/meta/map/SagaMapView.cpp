@@ -191,6 +191,12 @@ bool SagaMapView::IsChestLevel(int level) const {
     return counted == interval || (interval > 0 && counted > interval + 1 && counted % interval == 0);
 }
 
+bool SagaMapView::HasUnpaidChest(int level) const {
+    return Remote::WyxChestRoadImprovementsConfig->Enabled && level >= SagaMapLevelObject::kFirstChestLevel &&
+           level <= progress::HighestLevel() && IsChestLevel(level) &&
+           Keys::QUARN_CURRENT_MAX_OPENNED_CHEST.Get() < level;
+}
+
 void SagaMapView::UpdateButtons() {
     const int selected = Router().currentSelectedLevel;
     const int inView = currentLevelObjectInSweetSpot->levelObjectNumber;

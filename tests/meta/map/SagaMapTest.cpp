@@ -113,8 +113,11 @@ TEST_F(SagaMapTest, ChestsStandOnEveryFifthLevelAndOpenUnderTheBall) {
         {"", 10}, {R"(, "WyxChestRoadImprovementsConfig": {"Enabled": true})", 9}};
     for (const auto& [records, chestLevel] : cases) {
         OpenMap(chestLevel, records);
+        // A chest of the chest road counts as opened once its screen has paid.
+        if (*records)
+            Do("until button NoThanks 5; expect no pref currentMaxOpennedChest; tap NoThanks; until button "
+               "Play 5");
         Do(fmt::format("wait 4; expect pref currentMaxOpennedChest {}", chestLevel));
-        if (*records) Do("until button NoThanks 5; tap NoThanks; until button Play 5");
         for (const auto platform : Map().allLevelObject) {
             const int level = platform->levelObjectNumber;
             EXPECT_EQ(platform->chestOpenned->IsActive(), level == chestLevel) << level;
