@@ -35,6 +35,53 @@ protected:
     static std::string WornOnMap() {
         return scenes::Find<SagaMapPlayerAvatar>()->ballParent->GetInChildren<SkinVisual>()->object.name;
     }
+
+    /// Every model of a skin that the game has built, whatever shows it, keeps each colour that the skin is
+    /// authored with, and only its parts meant to take the game's colour wear the ball's material: the map's
+    /// on the map, and elsewhere the one that play gives the ball.
+    static void ExpectEveryModelLooksAsAuthored(int atLeast) {
+        const Ref<Object> map = scenes::Find<SagaMapPlayerAvatar>()->ballParent;
+        const MaterialPtr mapBall = scenes::Find<SagaMapPlayerAvatar>()->ballMat;
+        const MaterialPtr playBall = mc::Instance()->GetMCMaterial();
+        int models = 0;
+        for (const Ref<SkinVisual> visual : scenes::FindAll<SkinVisual>()) {
+            const std::string& name = visual->object.name;
+            const bool isOnMap = visual->object.Parent() == map;
+            std::set<std::string> own;
+            for (const Ref<MeshRenderer> part : visual->object.GetAllInChildren<MeshRenderer>()) {
+                if (std::ranges::find(visual->m_Visuals, part) != visual->m_Visuals.end()) {
+                    EXPECT_TRUE(part->material == (isOnMap ? mapBall : playBall))
+                        << name << " " << part->object.name;
+                    continue;
+                }
+                EXPECT_FALSE(part->material == (isOnMap ? mapBall : playBall))
+                    << name << " " << part->object.name;
+                for (const Vertex& vertex : part->mesh->vertices) own.insert(Hex(vertex.color));
+            }
+            EXPECT_EQ(own, AuthoredColours(name)) << name << (isOnMap ? " on the map" : "");
+            ++models;
+        }
+        EXPECT_GE(models, atLeast);
+    }
+
+private:
+    static std::string Hex(Color color) {
+        const auto byte = [](float channel) { return int(std::lround(channel * 255)); };
+        return fmt::format("#{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
+    }
+    static std::set<std::string> AuthoredColours(const std::string& name) {
+        for (const Data& skin : Data::Load("skins.json").Items()) {
+            if (skin["name"].As<std::string>() != name) continue;
+            std::set<std::string> colours;
+            for (const Data& part : skin["parts"].Items()) {
+                const Data paint = (part.Has("color") ? part : skin)["color"];
+                if (paint.As<std::string>() != "game") colours.insert(Hex(paint.As<Color>()));
+            }
+            return colours;
+        }
+        ADD_FAILURE() << "no skin is named " << name;
+        return {};
+    }
 };
 
 TEST_F(Skins, EveryPageIsFullAndTheMigrationUnlocksOnlyWhatWasEarned) {
@@ -49,6 +96,16 @@ TEST_F(Skins, EveryPageIsFullAndTheMigrationUnlocksOnlyWhatWasEarned) {
         EXPECT_EQ(Manager().GetSkinDataByID(skin->m_ID), skin);
     }
     Do("expect pref SkinSelected 0; expect pref hasUnlockedNewSkin 1");
+}
+
+TEST_F(Skins, EverySkinKeepsItsOwnColoursWhereverItIsShown) {
+    // A box of its own colour under a ribbon of another.
+    Do("set Skin43Unlocked 1; set SkinSelected 43");
+    OpenShop(0);
+    Do("tap RarePage; tap VideosPage; tap FeatsPage; tap ChestsPage; wait 0.3");
+    EXPECT_EQ(WornOnMap(), "Gift");
+    // The ball, the map's, the shop's preview and a picture of every skin.
+    ExpectEveryModelLooksAsAuthored(3 + int(Manager().m_SkinDatas.size()));
 }
 
 TEST_F(Skins, ABoughtSkinIsWornByTheBallAndTheAvatarAlsoAfterARelaunch) {
@@ -150,7 +207,9 @@ TEST_F(Skins, TheFifthLevelsChestPaysCoinsOrASkinOrDouble) {
 
     Configure("{}");
     WinToChest();
-    Do("tap WatchForChest; until button Equip 10; tap Equip; until button Play 10");
+    Do("tap WatchForChest; until button Equip 10");
+    ExpectEveryModelLooksAsAuthored(3); // with the one that the chest gave
+    Do("tap Equip; until button Play 10");
     EXPECT_NE(WornOnMap(), "Ball");
 
     // Closed before the coins are shown.
