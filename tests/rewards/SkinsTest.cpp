@@ -3,6 +3,7 @@
 #include "framework/services/CurrencyManager.h"
 #include "gameplay/ball/mc.h"
 #include "meta/map/SagaMapPlayerAvatar.h"
+#include "rewards/shop/CasualUIManager.h"
 #include "rewards/shop/Skin.h"
 #include "rewards/shop/SkinBuyButtons.h"
 #include "rewards/skins/ChallengeManager.h"
@@ -152,6 +153,52 @@ TEST_F(Skins, AShopLeftByTheMapTabReportsTheSkinThatItChose) {
     ASSERT_EQ(Journal("SkinEquipped").size(), 1u);
     EXPECT_EQ(Journal("SkinEquipped")[0]["SkinName"].As<std::string>(), name);
     Do(fmt::format(R"(expect pref currenSkin "{}"; expect pref skinAutoEquiped "False")", name));
+}
+
+/// What shows of an object of the canvas: its rectangle, cut by the masks above it.
+Rect Shown(const Object& object) {
+    Rect rect = object.WorldRect();
+    for (Ref<Object> above = object.Parent(); above; above = above->Parent())
+        if (above->TryGet<Mask>()) rect = rect.Intersection(above->WorldRect());
+    return rect;
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    constexpr float kSlack = 0.5f;
+    return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
+           inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
+}
+
+TEST_F(Skins, APageHoldsAsManySkinsAsItHasAndNoCellLeavesIt) {
+    Do("wait 0.1");
+    const SkinPtr dice = *resources::Load<SkinPtr>("Skins/Dice");
+    for (int i = 0; i < 4; ++i)
+        resources::Provide<SkinPtr>(fmt::format("Skins/More {}", i), [=] {
+            auto more = std::make_shared<CurrencySkinData>(dynamic_cast<const CurrencySkinData&>(*dice));
+            more->m_ID = 100 + i;
+            more->m_SkinName = fmt::format("More {}", i);
+            return SkinPtr(more);
+        });
+    OpenShop(0);
+    ASSERT_EQ(Manager().GetSkinDataByType(CURRENCY).size(), 13u);
+
+    const SkinShopView& shop = *scenes::Find<SkinShopView>();
+    for (int tab = 0; tab < std::ssize(shop.pages); ++tab) {
+        Do("tap " + shop.tabButtons.at(tab)->object.name + "; wait 0.3");
+        const Ref<Object> page = shop.pages[tab];
+        const Rect sheet = page->Parent()->WorldRect();
+        const auto scroll = page->TryGet<ScrollView>();
+        for (const Ref<Skin> cell : page->GetInChildren<SkinParent>()->m_Skins) {
+            bool isSeenWhole = false;
+            for (const float y : {1.f, 0.75f, 0.5f, 0.25f, 0.f}) {
+                if (scroll) scroll->SetNormalizedPosition({0, y});
+                Step(2);
+                EXPECT_TRUE(Holds(sheet, Shown(cell->object))) << cell->CurrentSkinData->m_SkinName;
+                isSeenWhole |= Shown(cell->object) == cell->object.WorldRect();
+            }
+            EXPECT_TRUE(isSeenWhole) << cell->CurrentSkinData->m_SkinName << " can't be brought into view";
+        }
+    }
 }
 
 TEST(SkinPrice, RisesWithTiesToEvenAndSaturates) {
