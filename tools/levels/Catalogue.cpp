@@ -167,7 +167,7 @@ Group BossGroup() {
         LevelAsset level = DesignBoss(*LevelGenerator::Instance, fmt::format("Boss{}", rank + 1),
                                       Difficulty(index), 3 + RoundToInt(4 * Maturity(index)));
         MakeFair(level, FairMargin(index));
-        Sprinkle(level, {Pickup::Shield, Pickup::Fever, Pickup::Shield}, 1);
+        Sprinkle(level, {Pickup::Shield, Pickup::Fever, Pickup::Shield}, 2);
         levels.push_back({level});
     }
     return levels;

@@ -22,9 +22,9 @@ constexpr float kChuteOdds = 0.16f;
 constexpr float kTurnInFall = 30;
 /// Half the ball's width in its lane, and a little to spare.
 constexpr float kBallHalfWidth = 8;
-/// How many rings below a fever pickup its coins may lie: a ball passes them well within the fever's time,
-/// unless a special ring holds it up on the way.
-constexpr int kRingsUnderFever = 3;
+/// How far below a fever pickup its coins may lie: three rings' fall, which a ball takes well within the
+/// fever's time unless a special ring holds it up on the way.
+constexpr float kFeverReach = 3 * Base::kRingSpacing;
 /// How far danger that moves by itself may come towards where it was laid.
 constexpr float kRestlessness = 18;
 
@@ -212,21 +212,27 @@ void MakeFair(LevelAsset& level, float margin) {
 void Sprinkle(LevelAsset& level, const std::vector<Pickup>& powers, int ringsPerCoin) {
     level.boosts.clear();
     const int length = int(level.platforms.size());
-    int fever = -1;
+    // The height of the last fever pickup, while no special ring has come since.
+    float fever = 0;
+    bool isFeverAbove = false;
     float height = 0;
     for (int index = 0, given = 0, sinceLast = 0; index < length; height += level.platforms[index++].offset) {
         const PlatformData& ring = level.platforms[index];
-        if (ring.platformDifficulty > kBossGatePool) fever = -1;
+        if (ring.platformDifficulty > kBossGatePool) isFeverAbove = false;
         if (++sinceLast < std::min(2, ringsPerCoin) || ring.platformDifficulty > kBossGatePool) continue;
         // Over the gap, where taking it is never a detour into danger; on a stair, in the gap itself.
         const float lift = index > 0 && level.platforms[index - 1].offset > kOffset ? 0 : kPickupHeight;
         const bool isPowerDue = sinceLast >= 2 && given < std::ssize(powers) &&
                                 index >= (given + 1) * length / (std::ssize(powers) + 2);
         // A coin counts only while a fever runs.
-        const bool paysCoin = fever >= 0 && index - fever <= kRingsUnderFever && sinceLast >= ringsPerCoin;
+        const bool paysCoin =
+            isFeverAbove && fever - (height + lift) <= kFeverReach && sinceLast >= ringsPerCoin;
         if (!isPowerDue && !paysCoin) continue;
         const Pickup pickup = isPowerDue ? powers[given++] : Pickup::Coin;
-        if (pickup == Pickup::Fever) fever = index;
+        if (pickup == Pickup::Fever) {
+            fever = height + lift;
+            isFeverAbove = true;
+        }
         level.AddBoost({int(pickup), {0, height + lift, 0}, Euler(0, ring.platformAngle, 0)});
         sinceLast = 0;
     }
