@@ -13,7 +13,8 @@ constexpr float kCellDegrees = 360.f / kCells, kRingSpacing = 15;
 constexpr int kFever = 2, kCoin = 3;
 /// Three rings' fall, which a ball that bounces on each of them takes well within the fever's 5 s.
 constexpr float kFeverReach = 3 * kRingSpacing;
-/// Half the ball's width in its lane, and how far a player turns the tower in a fall of one ring's spacing.
+/// Half the ball's width in its lane, and how far a player turns the tower while the ball falls one ring's
+/// spacing further than usual.
 constexpr float kBallHalfWidth = 8, kTurnInFall = 30;
 /// A player goes down the main group, or with the all-bonus group on, the themed one.
 const std::vector<std::string> kClimbs{"group_8", "group_10"};
@@ -122,7 +123,7 @@ TEST_F(ShippedLevels, OpenNoGapOntoDangerWithoutRoomToTurnInTheFall) {
             for (auto above = level.rings.begin(); above + 1 < level.rings.end(); ++above) {
                 const Ring& below = *(above + 1);
                 if (!StaysPut(*above) || !StaysPut(below)) continue;
-                const float reach = kTurnInFall * -above->offset / kRingSpacing;
+                const float reach = kTurnInFall * std::max(0.f, -above->offset / kRingSpacing - 1);
                 for (const float gap : GapsOf(above->pattern)) {
                     const float yaw = above->yaw + gap - below.yaw;
                     bool hasRoom = false;

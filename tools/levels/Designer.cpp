@@ -18,7 +18,8 @@ constexpr float kGapYaw = 180;
 constexpr float kPickupHeight = 6;
 /// Now and then the gaps line up, for the joy of a combo.
 constexpr float kChuteOdds = 0.16f;
-/// How far a player turns the tower while the ball falls from one ring to the next, at their usual spacing.
+/// How far a player turns the tower while the ball falls a ring's spacing further than usual: a fall of the
+/// usual spacing leaves no time to see danger under a gap and turn away from it.
 constexpr float kTurnInFall = 30;
 /// Half the ball's width in its lane, and a little to spare.
 constexpr float kBallHalfWidth = 8;
@@ -68,7 +69,7 @@ struct Openings {
 };
 
 Openings OpeningsOf(const PlatformData& ring) {
-    Openings openings{.reach = kTurnInFall * -ring.offset / Base::kRingSpacing};
+    Openings openings{.reach = kTurnInFall * std::max(0.f, -ring.offset / Base::kRingSpacing - 1)};
     if (!StaysPut(ring)) return openings;
     std::vector<rings::Run> gaps = rings::RunsOf(PatternOf(ring), ".", rings::kCells);
     // A gap across the far side is one gap.
@@ -188,7 +189,7 @@ void MakeFair(LevelAsset& level, float margin) {
     const rings::Run start =
         rings::RunsOf(rings::ReadPattern(rings::Table()["start"]), ".", rings::kCells).at(0);
     float turned = 0, gap = start.Yaw();
-    Openings above{.yaws = {start.Yaw()}, .reach = kTurnInFall};
+    Openings above{.yaws = {start.Yaw()}};
     bool isStair = false;
     for (PlatformData& ring : level.platforms) {
         ring.platformAngle += turned;

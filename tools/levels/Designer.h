@@ -31,7 +31,8 @@ LevelAsset DesignBoss(LevelGenerator& generator, const std::string& name, float 
 LevelAsset DesignBonus(LevelGenerator& generator, const std::string& name, int blocks, int stairLength);
 
 /// Turns rings, as little as it can, until a ball that falls through the way down meets no danger on the
-/// ring below, and one that falls through any other gap meets none or has time to turn clear of it.
+/// ring below, and one that falls through any other gap meets none either, unless the ring below lies far
+/// enough down to leave time to turn clear of it.
 /// `margin` is how many degrees either side of the way down's middle that holds for. A ring that no turn
 /// makes fair gives way to another of its pool.
 void MakeFair(LevelAsset& level, float margin);
