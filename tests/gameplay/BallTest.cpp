@@ -151,6 +151,13 @@ TEST_F(BallTest, TheTowerFollowsTheFingerInTheSameFrameAndAFlingSpinsOn) {
     Do("expect phase GAME");
 }
 
+TEST_F(BallTest, ABounceInTheSlowFrameThatLoadsTheLevelLeavesItsMark) {
+    // Such a frame takes several physics steps, enough for the ball to land before the first update.
+    driver->SetFrameSeconds(0.1f);
+    Do("until phase MAIN_MENU 5");
+    EXPECT_GT(Tower().startPlatform->GetAllInChildren<SpriteRenderer>().size(), 0u);
+}
+
 TEST_F(BallTest, BadLevelChoicesFallBackToAPlayableLevel) {
     Configure(R"({"WyxRemoteConfig": {"SagaMapLevelGroupIndex": 99},
                   "WyxThematicsLevelsConfig": {"FirstLevel": true, "FirstLevelGroupIndex": -4}})");
