@@ -37,6 +37,9 @@ public:
     void Step(const std::function<void()>& draw = {});
     /// The game's part of the last step: all but the steering.
     float LastFrameMilliseconds() const { return lastFrameMilliseconds_; }
+    /// Frames of this length from now on, as a slower or faster display would give; the limits of `RunFor`
+    /// and `RunUntil` stay in seconds.
+    void SetFrameSeconds(float seconds) { frameSeconds_ = seconds; }
     void RunFor(float seconds);
     /// False when the condition has not come true within the limit.
     bool RunUntil(const std::function<bool()>& condition, float limitSeconds);
@@ -74,6 +77,7 @@ private:
     std::vector<std::string> allowedErrors_;
     std::set<std::string> heard_;
     float lastFrameMilliseconds_ = 0;
+    float frameSeconds_ = time::kFixedStep;
 };
 
 /// Frames that make up these seconds.
