@@ -9,9 +9,9 @@ float Lightness(vec4 scene, vec4 behind) {
 
 // When the scene was drawn at one sample to a pixel, its stair-stepped edges are smoothed here. The lightness
 // of the four diagonal neighbours tells which way an edge runs through a pixel, and the pixel becomes the
-// average of the scene a little way along that edge on either side, as if it had been sampled there too. A
-// span long enough to cross another edge strays out of the neighbours' range of lightness, and the shorter
-// one is kept. Where nothing changes there is no direction, and a pixel stays as it was drawn.
+// average of the scene a little way along that edge on either side, as if it had been sampled there too; the
+// flatter the edge, the farther. Where nothing changes there is no direction, and a pixel stays as it was
+// drawn. Two filtered samples are all that it costs: on a software rasteriser each one is dear.
 vec4 SmoothedScene(vec4 behind) {
     vec2 size = vec2(textureSize(_MainTex, 0));
     ivec2 texel = ivec2(vUv * size);
@@ -22,20 +22,13 @@ vec4 SmoothedScene(vec4 behind) {
     float upRight = Lightness(texelFetch(_MainTex, texel + ivec2(1, 1), 0), behind);
     float downLeft = Lightness(texelFetch(_MainTex, texel + ivec2(-1, -1), 0), behind);
     float downRight = Lightness(texelFetch(_MainTex, texel + ivec2(1, -1), 0), behind);
-    float here = Lightness(middle, behind);
-    float darkest = min(here, min(min(upLeft, upRight), min(downLeft, downRight)));
-    float lightest = max(here, max(max(upLeft, upRight), max(downLeft, downRight)));
 
     vec2 along = vec2(downLeft + downRight - upLeft - upRight, upRight + downRight - upLeft - downLeft);
     float damping = max((upLeft + upRight + downLeft + downRight) * (0.25 / 8.0), 1.0 / 128.0);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -8.0, 8.0) / size;
 
     vec2 centre = (vec2(texel) + 0.5) / size;
-    vec4 near = 0.5 * (texture(_MainTex, centre - along / 6.0) + texture(_MainTex, centre + along / 6.0));
-    vec4 outer = texture(_MainTex, centre - along * 0.5) + texture(_MainTex, centre + along * 0.5);
-    vec4 far = 0.5 * near + 0.25 * outer;
-    float farLightness = Lightness(far, behind);
-    return farLightness < darkest || farLightness > lightest ? near : far;
+    return 0.5 * (texture(_MainTex, centre - along / 6.0) + texture(_MainTex, centre + along / 6.0));
 }
 
 vec4 SceneOver(vec4 behind) {
