@@ -234,9 +234,9 @@ TEST_F(Skins, AVideoThatUnlocksNothingLeavesTheWornSkinFramed) {
 TEST_F(Skins, AChallengeIsAnnouncedAndItsSkinCanBeChosen) {
     Do("set challengeCounter0 9; set didSagaMapIntro 2");
     EnterLevel(1);
-    // The skin is the player's as soon as it is announced, and the badge says so.
-    Do(R"(key D; until text "New skin" 10; expect pref Skin12Unlocked 1; expect pref hasUnlockedNewSkin 1)");
-    Do("until button Continue; tap Continue; wait 15; tap Play");
+    // The news waits until the screens after the win have gone; the skin is the player's once it is announced.
+    Do(R"(key D; until button Continue; expect no text "New skin"; tap Continue; until text "New skin" 20)");
+    Do("expect pref Skin12Unlocked 1; expect pref hasUnlockedNewSkin 1; wait 5; tap Play");
     Do("until phase MAIN_MENU; wait 1");
     Reopen();
     Do(R"(tap FeatsPage; wait 0.3; tap Bomb; expect text "Win 30 levels"; tap Atom; expect pref SkinSelected 12)");

@@ -128,6 +128,7 @@ constexpr Command kCommands[] = {
     {"shot", "FILE", Shot},
     {"profile", "SECONDS", Profile},
     {"state", "", State},
+    {"landmarks", "", Landmarks},
     {"help", "", Help},
 };
 

@@ -161,6 +161,16 @@ private:
     void TakeBoost(Object& pickup);
     void TakeCoin(Object& coin);
 
+    /// A pop-up that shows. The next one of its kind joins it rather than pile up on it.
+    struct ShownPopUp {
+        Ref<Object> object;
+        int amount = 0;
+        double until = 0;
+    };
+    void ShowPopUp(ShownPopUp& shown, const Template& source, float x, std::string words);
+    /// Until its time is up, or a screen covers the play.
+    Routine ExpirePopUp(ShownPopUp& shown);
+
     void SetScore(int value);
     void ShowScore();
     /// The combo is worth more than this many level numbers.
@@ -191,6 +201,7 @@ private:
     static inline Static<int> score;
 
     std::optional<int> shownScore_;
+    ShownPopUp shownPlus_, shownPraise_;
     bool m_HasPassedFirstPlatform = false;
     bool ignoreObstaclesThisFrame = false;
     bool isDead_ = false;

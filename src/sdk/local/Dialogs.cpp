@@ -1,6 +1,7 @@
 #include "sdk/local/Dialogs.h"
 
 #include "engine/anim/Tween.h"
+#include "engine/canvas/Notice.h"
 #include "engine/scene/Scenes.h"
 #include "sdk/Services.h"
 #include "sdk/local/Widgets.h"
@@ -29,19 +30,19 @@ void ShowDialog(const std::string& name, const std::string& title, const std::st
 }
 
 void ShowNotice(std::string_view icon, const std::string& title, const std::string& message) {
-    Overlay("Notice", Layer::Notice, [=, icon = std::string(icon)](Object& root) {
+    Object& overlay = Overlay("Notice", Layer::Notice, [=, icon = std::string(icon)](Object& root) {
         Object& strip = Plate(root, {{0, kNoticeHiddenY}, {1000, 220}, kTop}, kPaper, 50).object;
         strip.Add<Shadow>();
         Picture(strip, icon, {{-385, 0}, Vec2{150}});
         Label(strip, title, {{90, 52}, {740, 70}}, 52, kViolet).style.align = Align::Left;
         Label(strip, message, {{90, -36}, {740, 110}}, 38, kInk).style.align = Align::Left;
-        tween::Sequence(root)
-            .Append(tween::AnchorMoveY(strip, kNoticeShownY, kSlideSeconds).Eased(Ease::OutBack))
-            .AppendInterval(kNoticeSeconds)
-            .Append(tween::AnchorMoveY(strip, kNoticeHiddenY, kSlideSeconds))
-            .AppendCallback([&root] { root.Destroy(); })
-            .Unscaled();
+        // It waits while the game's screens leave it no room, as the game's own notices do.
+        auto& notice = strip.Add<Notice>();
+        notice.place = Vec2{0, kNoticeShownY};
+        notice.fadeSeconds = kSlideSeconds;
+        notice.onGone = [&root] { root.Destroy(); };
     });
+    overlay.GetInChildren<Notice>()->Show(kNoticeSeconds);
 }
 
 } // namespace sdk
