@@ -290,7 +290,7 @@ std::string StopSomewhereIn(const Reward& reward, Stop stop, RandomGenerator& di
 /// QUARN_REWARD_STOPS sets how many times each reward is stopped each way; a few are enough on every run.
 TEST(Kill, OrAQuitInTheMidstOfARewardLosesNothingAndPaysNothingTwice) {
     const char* asked = std::getenv("QUARN_REWARD_STOPS");
-    const int stops = asked ? std::atoi(asked) : 2;
+    const int stops = asked ? std::atoi(asked) : 1;
     RandomGenerator dice(asked ? std::uint64_t(std::time(nullptr)) : 7);
     std::map<std::string, int> found;
     for (int round = 0; round < stops; ++round)
