@@ -27,9 +27,10 @@ void ShowDialog(const std::string& name, const std::string& title, const std::st
     });
 }
 
-void ShowNotice(std::string_view icon, const std::string& title, const std::string& message) {
-    Overlay("Notice", Layer::Notice, [=, icon = std::string(icon)](Object& root) {
+Object& ShowNotice(std::string_view icon, const std::string& title, const std::string& message) {
+    return Overlay("Notice", Layer::Notice, [=, icon = std::string(icon)](Object& root) {
         Object& strip = Plate(root, {{0, kNoticeHiddenY}, {1000, 220}, kTop}, kPaper, 50).object;
+        strip.name = "Strip";
         strip.Add<Shadow>();
         Picture(strip, icon, {{-385, 0}, Vec2{150}});
         Label(strip, title, {{90, 52}, {740, 70}}, 52, kViolet).style.align = Align::Left;
@@ -41,6 +42,16 @@ void ShowNotice(std::string_view icon, const std::string& title, const std::stri
             .AppendCallback([&root] { root.Destroy(); })
             .Unscaled();
     });
+}
+
+void HideNotice(Object& notice) {
+    tween::Kill(notice);
+    const Ref<Object> strip = notice.Find("Strip");
+    if (!strip) return notice.Destroy();
+    tween::Sequence(notice)
+        .Append(tween::AnchorMoveY(*strip, kNoticeHiddenY, kSlideSeconds))
+        .AppendCallback([&notice] { notice.Destroy(); })
+        .Unscaled();
 }
 
 } // namespace sdk
