@@ -7,6 +7,7 @@
 #include "framework/config/FeatureManager.h"
 #include "framework/config/RemoteConfigsLoader.h"
 #include "framework/performance/FpsController.h"
+#include "framework/prefs/SavingNotice.h"
 #include "framework/services/AdPlacements.h"
 #include "framework/services/AppRatingManager.h"
 #include "framework/services/CurrencyManager.h"
@@ -35,6 +36,7 @@ void AddServices(Node scene) {
     Service<RemoteConfigsLoader>(scene);
     Service<sdk::TarnmossBehaviour>(scene).object.Add<sdk::AppRater>();
     Service<AppManager>(scene);
+    Service<SavingNotice>(scene);
     Service<FeatureManager>(scene);
     Service<QuarnAdsManager>(scene).m_BaseAdData = {kOnboardingLevels};
     Service<QuarnAnalyticsManager>(scene);

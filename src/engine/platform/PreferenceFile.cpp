@@ -50,17 +50,8 @@ void RefuseWhatIsNoFile(const std::filesystem::path& path, File::Access access) 
     }
 }
 
-Trouble TroubleOf(int result, int systemError) {
-    switch (systemError) {
-    case ENOSPC:
-    case EFBIG:
-    case EDQUOT: return Trouble::DiskFull;
-    case EACCES:
-    case EPERM:
-    case EROFS: return Trouble::ReadOnly;
-    case EISDIR: return Trouble::NotAFile;
-    default: break;
-    }
+/// The library's codes say little, and the system's error that it keeps may come from a later call.
+Trouble TroubleOf(int result) {
     switch (result & 0xff) {
     case SQLITE_FULL: return Trouble::DiskFull;
     case SQLITE_READONLY:
@@ -158,9 +149,7 @@ void File::Check(int result) {
     case SQLITE_ERROR: // our statements are sound, so the table has another shape
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: throw DamageError(sqlite3_errmsg(database_.get()));
-    default:
-        throw FileError(sqlite3_errmsg(database_.get()),
-                        TroubleOf(result, database_ ? sqlite3_system_errno(database_.get()) : 0));
+    default: throw FileError(sqlite3_errmsg(database_.get()), TroubleOf(result));
     }
 }
 

@@ -2,6 +2,11 @@
 #include "engine/core/Static.h"
 #include "engine/platform/PreferenceFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace engine::prefs {
 namespace {
 
@@ -66,6 +71,26 @@ fs::path MoveAside(const fs::path& path) {
     return aside;
 }
 
+/// Writes a little beside the file, and tells from the system's answer why the library could not.
+std::optional<Trouble> Probe(const fs::path& path) {
+    const std::string probe = path.string() + "-probe";
+    const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const char page[4096] = {};
+    const bool wrote = file >= 0 && write(file, page, sizeof page) == ssize_t(sizeof page);
+    const int error = errno;
+    if (file >= 0) close(file), unlink(probe.c_str());
+    if (wrote) return {};
+    switch (error) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: return Trouble::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS: return Trouble::ReadOnly;
+    default: return {};
+    }
+}
+
 /// What the path itself tells of why the file cannot be written, and otherwise what the error does.
 Trouble Diagnose(const fs::path& path, const FileError& error) {
     std::error_code unknown;
@@ -75,7 +100,7 @@ Trouble Diagnose(const fs::path& path, const FileError& error) {
     const auto file = fs::status(path, unknown);
     const bool pointsNowhere = fs::is_symlink(fs::symlink_status(path, unknown)) && !fs::exists(file);
     if (pointsNowhere || (fs::exists(file) && !fs::is_regular_file(file))) return Trouble::NotAFile;
-    return error.trouble;
+    return Probe(path).value_or(error.trouble);
 }
 
 void Load(const fs::path& path) {

@@ -29,7 +29,7 @@ void ShowDialog(const std::string& name, const std::string& title, const std::st
     });
 }
 
-void ShowNotice(std::string_view icon, const std::string& title, const std::string& message) {
+Object& ShowNotice(std::string_view icon, const std::string& title, const std::string& message) {
     Object& overlay = Overlay("Notice", Layer::Notice, [=, icon = std::string(icon)](Object& root) {
         Object& strip = Plate(root, {{0, kNoticeHiddenY}, {1000, 220}, kTop}, kPaper, 50).object;
         strip.Add<Shadow>();
@@ -43,6 +43,14 @@ void ShowNotice(std::string_view icon, const std::string& title, const std::stri
         notice.onGone = [&root] { root.Destroy(); };
     });
     overlay.GetInChildren<Notice>()->Show(kNoticeSeconds);
+    return overlay;
+}
+
+void HideNotice(Object& notice) {
+    const Ref<Notice> shown = notice.GetInChildren<Notice>();
+    if (shown) shown->Hide();
+    // One that was still waiting for room is put away without leaving, and so without ending by itself.
+    if (!shown || !shown->IsBusy()) notice.Destroy();
 }
 
 } // namespace sdk

@@ -8,6 +8,8 @@ namespace sdk {
 void ShowDialog(const std::string& name, const std::string& title, const std::string& message);
 
 /// A strip that slides in at the top and leaves by itself. Taps pass through it.
-void ShowNotice(std::string_view icon, const std::string& title, const std::string& message);
+engine::Object& ShowNotice(std::string_view icon, const std::string& title, const std::string& message);
+/// Sends a notice away before its time.
+void HideNotice(engine::Object& notice);
 
 } // namespace sdk
