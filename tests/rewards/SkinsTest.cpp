@@ -2,6 +2,7 @@
 
 #include "framework/services/CurrencyManager.h"
 #include "gameplay/ball/mc.h"
+#include "meta/map/SagaMapLevelObject.h"
 #include "meta/map/SagaMapPlayerAvatar.h"
 #include "rewards/shop/CasualUIManager.h"
 #include "rewards/shop/Skin.h"
@@ -243,7 +244,9 @@ TEST_F(Skins, AVideoThatUnlocksNothingLeavesTheWornSkinFramed) {
 TEST_F(Skins, AChallengeIsAnnouncedAndItsSkinCanBeChosen) {
     Do("set challengeCounter0 9; set didSagaMapIntro 2");
     EnterLevel(1);
-    Do(R"(key D; until text "New skin" 10; until button Continue; tap Continue; wait 15; tap Play)");
+    // The news waits until the screens after the win have gone; the skin is the player's once it is announced.
+    Do(R"(key D; until button Continue; expect no text "New skin"; tap Continue; until text "New skin" 20)");
+    Do("expect pref Skin12Unlocked 1; expect pref hasUnlockedNewSkin 1; wait 5; tap Play");
     Do("until phase MAIN_MENU; wait 1");
     Reopen();
     Do(R"(tap FeatsPage; wait 0.3; tap Bomb; expect text "Win 30 levels"; tap Atom; expect pref SkinSelected 12)");
@@ -276,6 +279,35 @@ TEST_F(Skins, TheFifthLevelsChestPaysCoinsOrASkinOrDouble) {
     before = GetCurrency();
     Do("tap WatchForChest; until event RVTrophyRoad 10; relaunch; wait 0.1");
     EXPECT_THAT(GetCurrency() - before, testing::AllOf(testing::Ge(120), testing::Le(240)));
+}
+
+TEST_F(Skins, TheFifthLevelsChestIsPaidIfTheGameClosesBeforeItIsTaken) {
+    for (const char* moment : {"until phase SUCCESS", "until button WatchForChest 30",
+                               "until button WatchForChest 30; tap WatchForChest; wait 1"}) {
+        SCOPED_TRACE(moment);
+        Configure("{}");
+        Do("set WAS_SKINSHOP_VISITED 1");
+        EnterLevel(4);
+        const int before = GetCurrency();
+        Do(fmt::format("key D; until button Continue; tap Continue; {}; relaunch; wait 0.1", moment));
+        // The level's 50, and the chest's coins.
+        EXPECT_THAT(GetCurrency() - before, testing::AllOf(testing::Ge(110), testing::Le(170)));
+        Do("expect pref hasUnlockedNewSkin 0; expect no pref coinsOwed");
+    }
+}
+
+TEST_F(Skins, AChestOfTheMapIsOfferedAgainUntilItHasPaid) {
+    Configure(R"({"WyxChestRoadImprovementsConfig": {"Enabled": true}})");
+    Do("set didSagaMapIntro 2; set WAS_SKINSHOP_VISITED 1");
+    EnterLevel(3);
+    Do("key D; until button Continue; tap Continue; until button WatchForChest 40; relaunch");
+    Do("expect no pref currentMaxOpennedChest; until button WatchForChest 10; tap NoThanks");
+    Do("expect pref currentMaxOpennedChest 4; until button Play 10");
+    bool isShownOpen = false;
+    for (const auto platform : scenes::FindAll<SagaMapLevelObject>())
+        isShownOpen |= platform->levelObjectNumber == 4 && platform->chestOpenned->IsActive();
+    EXPECT_TRUE(isShownOpen);
+    Do("relaunch; wait 3; expect no button WatchForChest");
 }
 
 TEST_F(Skins, AChestOfTheMapLeadsToItsScreenAndBack) {
