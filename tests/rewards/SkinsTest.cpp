@@ -9,6 +9,7 @@
 #include "rewards/shop/SkinBuyButtons.h"
 #include "rewards/skins/ChallengeManager.h"
 #include "rewards/skins/SkinManager.h"
+#include "ui/kit/scroll/MoreBelow.h"
 
 namespace {
 
@@ -198,6 +199,15 @@ TEST_F(Skins, APageHoldsAsManySkinsAsItHasAndNoCellLeavesIt) {
                 isSeenWhole |= Shown(cell->object) == cell->object.WorldRect();
             }
             EXPECT_TRUE(isSeenWhole) << cell->CurrentSkinData->m_SkinName << " can't be brought into view";
+        }
+        // A sign tells of the cells below, on the only page that has more than three rows.
+        const auto* more = page->TryGet<MoreBelow>();
+        ASSERT_TRUE(more && scroll);
+        const Ref<Object> sign = more->sign;
+        for (const float y : {1.f, 0.f}) {
+            scroll->SetNormalizedPosition({0, y});
+            Step(2);
+            EXPECT_EQ(sign->IsActiveSelf(), tab == 0 && y == 1) << tab;
         }
     }
 }

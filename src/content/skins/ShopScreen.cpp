@@ -10,6 +10,7 @@
 #include "rewards/shop/SkinBuyButtons.h"
 #include "rewards/skins/SkinManager.h"
 #include "ui/kit/flyin/GenericRewardAnimator.h"
+#include "ui/kit/scroll/MoreBelow.h"
 #include "ui/screens/MainMenuView.h"
 #include "ui/screens/UI.h"
 
@@ -158,6 +159,12 @@ Ref<Text> Page(Node body, Node sheet, SkinShopView& view, int index) {
     const Scroller page =
         ScrollGrid(sheet, look.columns, {look.columns == 3 ? 292 : 215, kCellHeight}, kCellSpacing);
     page.view.Fill(0, kRoundCells, 0, kRoundCells).Inactive();
+    auto& more = page.view.Add<MoreBelow>();
+    more.scroll = page.view.Get<ScrollView>();
+    const auto breathe = [](Object& sign, float t) { sign.SetLocalScale(1 + 0.1f * std::sin(t * 2 * kPi)); };
+    const Node sign = Looping(Circle(sheet, 76, kSoftInk).Bottom(-34), 1.2f, breathe).Inactive();
+    Icon(sign, "chevron_down", 52);
+    more.sign = sign;
     auto& cells = page.content.Add<SkinParent>();
     cells.m_SkinType = type;
     cells.m_ButtonHolder = Buttons(body, type);
