@@ -26,6 +26,9 @@ constexpr float kBallHalfWidth = 8;
 /// How far below a fever pickup its coins may lie: three rings' fall, which a ball takes well within the
 /// fever's time unless a special ring holds it up on the way.
 constexpr float kFeverReach = 3 * Base::kRingSpacing;
+/// How far either side of the way down a ring has no danger, for a coin over it: a late turn for a coin
+/// should not sweep danger into the ball.
+constexpr float kCoinClearance = 35;
 /// How far danger that moves by itself may come towards where it was laid.
 constexpr float kRestlessness = 18;
 
@@ -226,8 +229,9 @@ void Sprinkle(LevelAsset& level, const std::vector<Pickup>& powers, int ringsPer
         const bool isPowerDue = sinceLast >= 2 && given < std::ssize(powers) &&
                                 index >= (given + 1) * length / (std::ssize(powers) + 2);
         // A coin counts only while a fever runs.
-        const bool paysCoin =
-            isFeverAbove && fever - (height + lift) <= kFeverReach && sinceLast >= ringsPerCoin;
+        const bool paysCoin = isFeverAbove && fever - (height + lift) <= kFeverReach &&
+                              sinceLast >= ringsPerCoin &&
+                              !HasDangerNear(PatternOf(ring), kGapYaw, kCoinClearance);
         if (!isPowerDue && !paysCoin) continue;
         const Pickup pickup = isPowerDue ? powers[given++] : Pickup::Coin;
         if (pickup == Pickup::Fever) {
