@@ -109,6 +109,7 @@ float RigidBody::TurnUntilTouch(const Object& turning, float degrees) const {
         for (const auto& component : each.Components()) {
             if (typeid(*component) != typeid(Collider) || !component->IsActiveAndEnabled()) continue;
             const auto& collider = static_cast<const Collider&>(*component);
+            if (collider.isTrigger) continue;
             const Bounds bounds = collider.WorldBounds();
             const bool felt = std::ranges::any_of(
                 touching_, [&](const Touch& touch) { return touch.collider.Get() == &collider; });
