@@ -1,6 +1,8 @@
 #include "support/GameTest.h"
 
+#include "app/BuildFacts.h"
 #include "drive/Gameplay.h"
+#include "framework/services/RewardedCoins.h"
 
 #include "framework/services/CurrencyManager.h"
 #include "gameplay/tower/Base.h"
@@ -59,6 +61,15 @@ TEST_F(CheatsTest, TheFrameRateSwitchMakesOneCounterAndKeepsItAcrossAttempts) {
     Do("tap CheatFps");
     EXPECT_EQ(counter(), first);
     EXPECT_TRUE(first->object.IsActive());
+}
+
+TEST_F(CheatsTest, PShowersCoinsInADebugBuildAndOnlyThere) {
+    Do("until button Settings");
+    const Ref<RewardedCoinAnimation> coins = scenes::Find<RewardedCoinAnimation>();
+    ASSERT_TRUE(coins);
+    const int before = coins->object.ChildCount();
+    Do("key P; wait 0.1");
+    EXPECT_EQ(coins->object.ChildCount() > before, IsDebugBuild());
 }
 
 TEST_F(CheatsTest, TheBotWinsTheSameLevelAtAnyFrameRate) {
