@@ -2,6 +2,7 @@
 
 #include "content/gameplay/Pickups.h"
 #include "framework/flow/FSMManager.h"
+#include "framework/services/CurrencyManager.h"
 #include "gameplay/camera/MainCamera.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/theme/colorSchemen.h"
@@ -136,6 +137,15 @@ TEST_F(BallTest, TheBonusRunMultipliesTheScoreAndIsNotLostByQuitting) {
     Do("relaunch; until phase BONUSEND 60");
     driver->RunUntil([] { return Ball().bonusEndLevel; }, 20);
     Do("relaunch; expect pref currentMaxLevel 2");
+
+    // Also as soon as it begins; and the level's coins are paid, once.
+    Do("relaunch; until phase BONUSEND 60");
+    const int coins = CurrencyManager::GetCurrency();
+    Do("relaunch; expect pref currentMaxLevel 3");
+    EXPECT_GE(CurrencyManager::GetCurrency(), coins + 50);
+    const int paid = CurrencyManager::GetCurrency();
+    Do("relaunch; wait 3");
+    EXPECT_EQ(CurrencyManager::GetCurrency(), paid);
 }
 
 TEST_F(BallTest, TheTowerFollowsTheFingerInTheSameFrameAndAFlingSpinsOn) {

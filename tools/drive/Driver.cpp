@@ -92,6 +92,7 @@ void Driver::Step(const std::function<void()>& draw) {
     });
     lastFrameMilliseconds_ =
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+    noticeWatch_.Look(time::Unscaled());
 }
 
 void Driver::RunFor(float seconds) {
@@ -163,6 +164,10 @@ int Serve(const Options& options, Opening opening) {
         if (!answer) continue;
         allOk &= answer->ok;
         std::cout << answer->json << std::endl;
+    }
+    for (const std::string& fault : driver.NoticeFaults()) {
+        std::cout << Json::Object({{"ok", false}, {"error", fault}}).Text() << std::endl;
+        allOk = false;
     }
     return allOk ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Launch.h"
+#include "drive/NoticeWatch.h"
 #include "drive/Steering.h"
 #include "drive/Words.h"
 #include "engine/core/Json.h"
@@ -59,6 +60,9 @@ public:
     /// From now on only errors that the engine had to catch are unexpected.
     void AllowComplaints() { allowsComplaints_ = true; }
     bool HasHeard(const std::string& clip) const { return heard_.contains(clip); }
+    void ForgetHeard() { heard_.clear(); }
+    /// Each time that a notice lay over a heading, a counter, the HUD, a button, a screen or another notice.
+    const std::vector<std::string>& NoticeFaults() const { return noticeWatch_.Faults(); }
 
     Steering& GetSteering() { return steering_; }
 
@@ -70,6 +74,7 @@ private:
     Int2 windowSize_;
     RandomGenerator dice_;
     Steering steering_;
+    NoticeWatch noticeWatch_;
     std::unique_ptr<Display> display_;
     std::optional<Launch> launch_;
     bool isOpen_ = false, allowsComplaints_ = false;
