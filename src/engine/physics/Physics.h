@@ -82,7 +82,17 @@ private:
     void Step();
     void Report(Collider& own, std::vector<Touch> touches);
 
+    /// A solid that a turn may bring to the body, with a sphere round it in the world.
+    struct Nearby {
+        const ConvexShape* solid;
+        const Mat4* matrix;
+        Vec3 center;
+        float extent;
+    };
+
     std::vector<Touch> touching_;
+    /// Kept between turns, so that a turn allocates nothing.
+    mutable std::vector<Nearby> nearby_;
     Vec3 acceleration_{0};
     bool kinematic_ = false;
 };
