@@ -8,6 +8,14 @@ std::string_view Version() {
     return VERSION;
 }
 
+bool IsDebugBuild() {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
 std::vector<fs::path> AssetFolders() {
     std::error_code error;
     const fs::path installed = fs::read_symlink("/proc/self/exe", error).parent_path() / INSTALLED_ASSETS;

@@ -18,6 +18,7 @@ LaunchSettings LaunchSettings::From(const Options& options, Opening opening) {
     runtime.seed = options.seed.value_or(runtime.seed);
     runtime.calendarStart = options.now;
     runtime.device.dataFolder = options.dataFolder;
+    runtime.device.isDebugBuild = IsDebugBuild();
     if (!options.language.empty()) runtime.device.language = options.language;
     return settings;
 }

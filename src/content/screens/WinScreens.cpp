@@ -4,9 +4,11 @@
 #include "content/style/Style.h"
 #include "gameplay/ball/mc.h"
 #include "gameplay/flow/GameManager.h"
+#include "ui/kit/pieces/Switches.h"
 #include "ui/screens/CoinView.h"
 #include "ui/screens/SuccessView.h"
 #include "ui/screens/UI.h"
+#include "ui/screens/WinButtons.h"
 #include "ui/screens/WinCoinView.h"
 #include "ui/screens/WinPanelView.h"
 
@@ -16,6 +18,11 @@ namespace {
 /// The coins, and then the trophy, stand here in the same rays.
 constexpr float kPrizeHeight = 310;
 constexpr int kFlyingCoins = 12;
+constexpr float kContinueHeight = -560;
+/// A player meets the offer of a ball about once in three wins.
+constexpr float kBallOfferPercent = 35;
+/// Long enough to see the offer before the way past it shows.
+constexpr float kNoThanksDelay = 0.8f;
 
 Node GoldSparks(Node parent) {
     return Particles(parent, "Sparks",
@@ -67,6 +74,44 @@ void WinCoinScreen(Node canvas, UI& ui) {
     view.m_RewardAnimationData = {CoinReward(), kFlyingCoins, pile, wallet.Find("Icon")};
 }
 
+/// A nudge every second and a half, from the start each time that it shows.
+void Nudging(Node button) {
+    const auto nudge = [](Object& self, float t) {
+        const float swing = t < 0.3f ? std::sin(t / 0.3f * 2 * kPi) : 0;
+        self.SetLocalEuler({0, 0, 4 * swing});
+    };
+    button.Add<Animator>().AddState({.name = "Nudge", .seconds = 1.5f, .pose = nudge, .loops = true});
+    button.Add<SkipLevelButton>();
+}
+
+/// The extra offer of the roll: a ball that is not the player's yet, for a video, and a way to turn it down.
+WinButton& BallOffer(Node screen) {
+    const Node offer = VideoButton(screen, "NewBall", Tr("WIN_NEW_BALL"))
+                           .Size(560, 150)
+                           .At(40, kContinueHeight - 190)
+                           .Inactive();
+    auto& button = offer.Add<WinButton>();
+    button.m_ButtonType = EButtonType::SKIN;
+
+    auto& ball = offer.Add<WinBallButton>();
+    const Node badge = Circle(offer, 190).Anchored({0, 0.5f}).At(-30, 4).Unarranged();
+    ball.m_BackgroundImage = badge;
+    ball.m_BackgroundColors = {palette::kCoin, palette::kMint, palette::kRose, palette::kSky};
+    ball.m_BallImage = Picture(badge).Size(150);
+    offer.OnClick({ball, &WinBallButton::Claim});
+
+    const Node noThanks =
+        TextButton(offer, "NoThanks", Tr("WIN_NO_THANKS")).Anchored({0.5f, 0}).At(-40, -50).Unarranged();
+    noThanks.Add<CanvasGroup>();
+    auto& later = noThanks.Add<NoThanksButton>();
+    later.m_DelayTime = kNoThanksDelay;
+    noThanks.OnClick({later, [&shown = *offer] { shown.SetActive(false); }});
+    // Each showing of the offer starts the wait again.
+    offer.Add<Skarnel::Tools::DelayedActionWhenEnabled>().action.Add(later,
+                                                                     [&later] { later.DelayActivate(); });
+    return button;
+}
+
 void WinPanelScreen(Node canvas, mc& ball) {
     const Node screen = FullScreen(canvas, "WinPanel");
     auto& view = AddFader<WinPanelView>(screen);
@@ -79,12 +124,17 @@ void WinPanelScreen(Node canvas, mc& ball) {
     const auto continueButton = [&](std::string name) {
         return PrimaryButton(screen, std::move(name), Tr("WIN_CONTINUE"))
             .Size(620, 172)
-            .At(0, -560)
+            .At(0, kContinueHeight)
             .Inactive();
     };
     view.m_ContinueButton =
         continueButton("Continue").OnClick({view, [] { GameManager::Instance()->RestartGame(); }});
-    view.m_SkipButton = continueButton("Skip");
+    const Node skip = continueButton("Skip");
+    Nudging(skip);
+    view.m_SkipButton = skip;
+
+    view.m_WinButtons = {BallOffer(screen)};
+    view.m_WinButtonData.m_WinButtonsChance = {{EButtonType::SKIN, kBallOfferPercent}};
 }
 
 } // namespace quarn

@@ -3,6 +3,7 @@
 #include "content/style/Arrangement.h"
 #include "content/style/Liveliness.h"
 #include "content/style/Surfaces.h"
+#include "framework/services/VideoButtons.h"
 
 namespace quarn {
 namespace {
@@ -102,7 +103,15 @@ Node SecondaryButton(Node parent, std::string name, const Words& words) {
 }
 
 Node VideoButton(Node parent, std::string name, const Words& words) {
-    return ColorButton(parent, std::move(name), palette::kVideo.Lighter(0.06f), words, "video").Width(620);
+    const Node button =
+        ColorButton(parent, std::move(name), palette::kVideo.Lighter(0.06f), words, "video").Width(620);
+    // Until a video is ready its sign turns into a spinner, and the button waits.
+    auto& spinner = button.Add<RVLoadingSprite>();
+    spinner.loadingSprite = Sprite::Named("icons/loading");
+    spinner.defaultImage = button.Find("Face/Icon");
+    spinner.buttonRV = button;
+    spinner.handleInteractivity = true;
+    return button;
 }
 
 Node CoinButton(Node parent, std::string name, const Words& price) {

@@ -64,8 +64,9 @@ public:
     static void StepAll();
 
     /// How far `turning` may turn about its parent's y axis, up to `degrees` either way, before one of its
-    /// colliders meets this body where none meets it now. A turn cut short there meets the body as a slower
-    /// one, spread over many steps, would: nothing passes through it unfelt.
+    /// solid colliders meets this body where none meets it now. A turn cut short there meets the body as a
+    /// slower one, spread over many steps, would: nothing solid passes through it unfelt. Triggers never
+    /// stop a turn, since nothing stops at them.
     float TurnUntilTouch(const Object& turning, float degrees) const;
 
 private:
@@ -81,7 +82,17 @@ private:
     void Step();
     void Report(Collider& own, std::vector<Touch> touches);
 
+    /// A solid that a turn may bring to the body, with a sphere round it in the world.
+    struct Nearby {
+        const ConvexShape* solid;
+        const Mat4* matrix;
+        Vec3 center;
+        float extent;
+    };
+
     std::vector<Touch> touching_;
+    /// Kept between turns, so that a turn allocates nothing.
+    mutable std::vector<Nearby> nearby_;
     Vec3 acceleration_{0};
     bool kinematic_ = false;
 };

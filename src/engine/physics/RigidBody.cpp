@@ -102,22 +102,32 @@ float RigidBody::TurnUntilTouch(const Object& turning, float degrees) const {
         const float up = glm::dot(offset, axis), out = glm::length(offset - axis * up);
         return std::abs(up - height) <= extent + radius && std::abs(out - lane) <= extent + radius;
     };
-    std::vector<const Collider*> near;
+    nearby_.clear();
     const_cast<Object&>(turning).Visit([&](Object& each) {
         if (!each.MayContain(Contents::Colliders) || !each.IsActive() || &each == &object) return false;
         if (each.reach > 0 && !meetsCircle(each.Position(), each.reach)) return false;
         for (const auto& component : each.Components()) {
             if (typeid(*component) != typeid(Collider) || !component->IsActiveAndEnabled()) continue;
             const auto& collider = static_cast<const Collider&>(*component);
+            if (collider.isTrigger) continue;
             const Bounds bounds = collider.WorldBounds();
             const bool felt = std::ranges::any_of(
                 touching_, [&](const Touch& touch) { return touch.collider.Get() == &collider; });
-            if (!felt && !bounds.IsEmpty() && meetsCircle(bounds.Center(), glm::length(bounds.Size()) / 2))
-                near.push_back(&collider);
+            if (felt || bounds.IsEmpty() || !meetsCircle(bounds.Center(), glm::length(bounds.Size()) / 2))
+                continue;
+            const Mat4& matrix = collider.object.WorldMatrix();
+            const float scale = physics::LargestScale(matrix);
+            for (const ConvexShape& solid : collider.shape.Solids()) {
+                Bounds local;
+                for (const Vec3 point : solid.points) local.Include(Bounds{point, point});
+                const Vec3 center = Vec3(matrix * Vec4(local.Center(), 1));
+                const float extent = (glm::length(local.Size()) / 2 + solid.radius) * scale;
+                if (meetsCircle(center, extent)) nearby_.push_back({&solid, &matrix, center, extent});
+            }
         }
         return true;
     });
-    if (near.empty()) return degrees;
+    if (nearby_.empty()) return degrees;
 
     // Steps short enough that nothing thinner than the body can slip between two of them.
     const float stepDegrees = Degrees(kTurnStep * radius / std::max(lane, radius));
@@ -126,12 +136,10 @@ float RigidBody::TurnUntilTouch(const Object& turning, float degrees) const {
         const float angle = degrees * float(step) / float(steps);
         const Quat spin = parent * Euler(0, angle, 0) * glm::inverse(parent);
         const Vec3 center = pivot + glm::inverse(spin) * arm;
-        for (const Collider* collider : near) {
-            const Bounds bounds = collider->WorldBounds();
-            if (glm::distance(center, bounds.Center()) >
-                glm::length(bounds.Size()) / 2 + radius + physics::kSkin)
-                continue;
-            if (physics::Sweep({center, kUp}, 0, radius, *collider)) return angle;
+        for (const Nearby& near : nearby_) {
+            if (glm::distance(center, near.center) > near.extent + radius + physics::kSkin) continue;
+            if (physics::Measure(center, radius, *near.solid, *near.matrix).gap <= physics::kSkin)
+                return angle;
         }
     }
     return degrees;

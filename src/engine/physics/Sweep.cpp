@@ -45,7 +45,7 @@ private:
     Vec3 offset_;
 };
 
-Approach Measure(Vec3 center, float radius, const ConvexShape& solid, const Mat4& matrix) {
+Approach MeasureGap(Vec3 center, float radius, const ConvexShape& solid, const Mat4& matrix) {
     const PlacedHull hull(solid, matrix, center);
     const btSphereShape dot(0);
     const btTransform& identity = btTransform::getIdentity();
@@ -66,7 +66,7 @@ std::optional<Approach> SweepSolid(const Ray& path, float length, float radius, 
                                    const Mat4& matrix) {
     float travelled = 0;
     for (int step = 0; step < 32; ++step) {
-        Approach approach = Measure(path.At(travelled), radius, solid, matrix);
+        Approach approach = MeasureGap(path.At(travelled), radius, solid, matrix);
         approach.travelled = travelled;
         if (approach.gap <= kSkin) return approach;
         const float closing = -glm::dot(path.direction, approach.normal);
@@ -91,6 +91,10 @@ std::optional<Approach> First(const Ray& path, float length, float radius, const
 }
 
 } // namespace
+
+Approach Measure(Vec3 center, float radius, const ConvexShape& solid, const Mat4& matrix) {
+    return MeasureGap(center, radius, solid, matrix);
+}
 
 float LargestScale(const Mat4& matrix) {
     return std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});

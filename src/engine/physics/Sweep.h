@@ -16,6 +16,8 @@ struct Approach {
     Vec3 point, normal;
 };
 
+/// How a resting sphere and one solid under `matrix` lie against each other.
+Approach Measure(Vec3 center, float radius, const ConvexShape& solid, const Mat4& matrix);
 /// Nothing when the sphere gets through `length` without touching.
 std::optional<Approach> Sweep(const Ray& path, float length, float radius, const Collider& collider);
 /// The same, passing over the solids that the sphere already touches but is not heading into.

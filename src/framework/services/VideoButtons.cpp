@@ -48,6 +48,8 @@ void VideoSpinner::Prepare() {
     if (!IsActiveAndEnabled()) return;
     if (!defaultLook_) defaultLook_ = {defaultImage->sprite, defaultImage->color};
     defaultImage->object.SetLocalRotation({});
+    // A button whose video is ready never keeps the finger waiting.
+    if (Tarnmoss().IsRewardedVideoAvailable()) return Ready(true);
     if (handleInteractivity) buttonRV->interactable = false;
     waiting_ = tween::DelayedCall(this, kCheckDelay, [this] { Check(); });
 }

@@ -50,7 +50,9 @@ void AutoPlayer::Step() {
     Base& tower = *levelBase;
     const float reach = autoRotSpeed * time::SmoothDelta();
     const Sounding below = Probe(0);
-    const bool landing = character->body->velocity.y < 0 && below.depth < landingHeight;
+    const float falling = -character->body->velocity.y * time::SmoothDelta();
+    const bool landing = falling > 0 && (below.depth < landingHeight ||
+                                         below.depth < landingHeight / 2 + falling * landingFrames);
     float turn = 0;
     for (;; turn = std::min(turn + kProbeDegrees, reach)) {
         const Ground ground = turn == 0 ? below.ground : Probe(turn).ground;

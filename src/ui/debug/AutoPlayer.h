@@ -20,9 +20,10 @@ public:
     float xSize = 1.3f;
     /// Degrees a second.
     float autoRotSpeed = 2500;
-    /// When the middle of the falling ball comes this near what it is over, without a gap in sight, the bot
-    /// stops the tower over the first safe part instead.
-    float landingHeight = 6;
+    /// When the middle of the falling ball comes this near what it is over, or would reach it within this
+    /// many frames, without a gap in sight, the bot stops the tower over the first safe part instead. What it
+    /// does shows a frame later, and a slow frame falls far.
+    float landingHeight = 6, landingFrames = 3;
     /// Found at creation when not given.
     Ref<Base> levelBase;
     Ref<mc> character;

@@ -1,9 +1,16 @@
 #include "ui/screens/WinButtons.h"
 
+#include "framework/services/QuarnAdsManager.h"
 #include "framework/timing/Delay.h"
 #include "gameplay/tower/Base.h"
+#include "rewards/skins/SkinManager.h"
 
 namespace quarn {
+namespace {
+
+constexpr std::string_view kPlacement = "SkinBuyRV";
+
+} // namespace
 
 EButtonType WinButtonData::GetRandomButtonType() const {
     float roll = random::Value() * 100;
@@ -15,6 +22,12 @@ EButtonType WinButtonData::GetRandomButtonType() const {
 }
 
 void WinBallButton::OnFirstFrame() {
+    SkinManager& skins = *SkinManager::Instance();
+    offered_ = skins.GetRandomLockedSkinDataByType(ESkinType::RV);
+    if (!offered_) return object.SetActive(false);
+    if (m_BallImage) m_BallImage->sprite = skins.Portrait(*offered_);
+    Tarnmoss().OnRewardedVideoButtonShown(kPlacement);
+
     m_PlatformSpecularColor = Base::Instance()->GetPlatformSpecularColor();
     m_BackgroundImage->color = kWhite;
     float farthest = 0;
@@ -25,6 +38,23 @@ void WinBallButton::OnFirstFrame() {
         farthest = distance;
         m_BackgroundImage->color = color;
     }
+}
+
+int WinBallButton::OfferedSkin() const {
+    return offered_ ? offered_->m_ID : -1;
+}
+
+void WinBallButton::Claim() {
+    const auto ads = QuarnAdsManager::Instance();
+    if (!offered_ || !ads->IsVideoReady()) return;
+    ads->ShowVideo({this,
+                    [this](bool watched) {
+                        if (!watched) return;
+                        Tarnmoss().TrackCustomEvent({.name = "RVSkin"});
+                        offered_->Unlock();
+                        object.SetActive(false);
+                    }},
+                   kPlacement);
 }
 
 void NoThanksButton::DelayActivate() {

@@ -28,17 +28,25 @@ struct ColorDelta {
     float m_TotalDelta = 0, m_ColorDelta = 0;
 };
 
-/// Takes the background that stands out most against the level's rings.
+/// Offers a ball that the player has yet to win, for a video, on a background that stands out most against
+/// the level's rings. It leaves when there is no such ball.
 class WinBallButton final : public Component {
 public:
     Ref<Image> m_BackgroundImage;
     std::vector<Color> m_BackgroundColors;
     ColorDelta m_ColorDelta;
+    /// Shows the ball on offer.
+    Ref<Image> m_BallImage;
+
+    /// The video, and the ball for it.
+    void Claim();
+    int OfferedSkin() const;
 
 private:
     void OnFirstFrame() override;
 
     Color m_PlatformSpecularColor;
+    std::shared_ptr<struct SkinData> offered_;
 };
 
 /// Keeps its canvas group unseen until a while after it is asked for.

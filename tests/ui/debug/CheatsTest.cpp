@@ -1,6 +1,8 @@
 #include "support/GameTest.h"
 
+#include "app/BuildFacts.h"
 #include "drive/Gameplay.h"
+#include "framework/services/RewardedCoins.h"
 
 #include "framework/services/CurrencyManager.h"
 #include "gameplay/tower/Base.h"
@@ -61,21 +63,42 @@ TEST_F(CheatsTest, TheFrameRateSwitchMakesOneCounterAndKeepsItAcrossAttempts) {
     EXPECT_TRUE(first->object.IsActive());
 }
 
+TEST_F(CheatsTest, PShowersCoinsInADebugBuildAndOnlyThere) {
+    Do("until button Settings");
+    const Ref<RewardedCoinAnimation> coins = scenes::Find<RewardedCoinAnimation>();
+    ASSERT_TRUE(coins);
+    const int before = coins->object.ChildCount();
+    Do("key P; wait 0.1");
+    EXPECT_EQ(coins->object.ChildCount() > before, IsDebugBuild());
+}
+
 TEST_F(CheatsTest, TheBotWinsTheSameLevelAtAnyFrameRate) {
-    // Level 32 was lost at every rate in a window, where drawing makes the frames longer and uneven.
-    for (const auto [level, framesASecond] :
-         {std::pair{31, 60.f}, {31, 50.f}, {31, 40.f}, {31, 30.f}, {31, 20.f}, {26, 60.f}, {26, 30.f}}) {
-        Configure("{}");
-        driver->SetFrameSeconds(1 / framesASecond);
+    // Level 32 was lost at every rate in a window, where drawing makes the frames longer and uneven. A rate
+    // of 0 stands for frames of any length from 22 to 60 a second.
+    for (const auto [framesASecond, seed] : {std::pair{60.f, 1},
+                                             {50.f, 1},
+                                             {40.f, 1},
+                                             {30.f, 1},
+                                             {20.f, 1},
+                                             {0.f, 1},
+                                             {0.f, 2},
+                                             {0.f, 3},
+                                             {0.f, 4}}) {
+        Configure("{}", seed);
         Do("set WAS_SKINSHOP_VISITED 1");
-        EnterLevel(level);
-        const Ref<AutoPlayer> bot = AutoPlayer::Instance();
+        EnterLevel(31);
         Do("key P");
-        EXPECT_TRUE(bot->autoPlayActive);
+        EXPECT_TRUE(AutoPlayer::Instance()->autoPlayActive);
         const auto phase = [] { return drive::CurrentAttempt()->phase; };
-        driver->RunUntil([&] { return phase() != "MAIN_MENU" && phase() != "GAME"; }, 150);
-        EXPECT_EQ(phase(), "BONUSEND") << "level index " << level << " at " << framesASecond
-                                       << " frames a second, at ring " << drive::CurrentAttempt()->ring;
+        driver->RunUntil(
+            [&] {
+                const float uneven = 1 / 60.f + driver->Dice().Range(0.f, 1 / 22.f - 1 / 60.f);
+                driver->SetFrameSeconds(framesASecond > 0 ? 1 / framesASecond : uneven);
+                return phase() != "MAIN_MENU" && phase() != "GAME";
+            },
+            150);
+        EXPECT_EQ(phase(), "BONUSEND") << framesASecond << " frames a second, seed " << seed << ", at ring "
+                                       << drive::CurrentAttempt()->ring;
     }
     Do("key P");
     EXPECT_FALSE(AutoPlayer::Instance()->autoPlayActive);
