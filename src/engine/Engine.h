@@ -9,6 +9,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/Layout.h"
+#include "engine/canvas/Notice.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Guarantee.h"

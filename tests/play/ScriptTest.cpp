@@ -54,6 +54,7 @@ TEST_P(Script, Plays) {
     }
     driver.Quit();
     EXPECT_THAT(driver.UnexpectedErrors(), testing::IsEmpty());
+    EXPECT_THAT(driver.NoticeFaults(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, Script, testing::ValuesIn(Scripts()), TestName);

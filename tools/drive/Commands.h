@@ -21,6 +21,9 @@ const Command* FindCommand(std::string_view name);
 Reply Until(Driver& driver, Words& words);
 Reply Expect(Driver& driver, Words& words);
 Reply State(Driver& driver, Words& words);
+/// The headings, counters, buttons, HUD, screens and notices that show, with their rectangles in screen
+/// pixels from the bottom left, and the notices that lie over any of them.
+Reply Landmarks(Driver& driver, Words& words);
 Reply Steer(Driver& driver, Words& words);
 Reply PlayLevels(Driver& driver, Words& words);
 Reply Monkey(Driver& driver, Words& words);

@@ -57,12 +57,15 @@ Reply Monkey(Driver& driver, Words& words) {
     const LocalTime start = time::LocalNow();
     const auto elapsed = [&] { return std::chrono::duration<double>(time::LocalNow() - start); };
     const auto errorsBefore = driver.UnexpectedErrors();
+    const std::size_t faultsBefore = driver.NoticeFaults().size();
     auto lastChance = elapsed();
     int antics = 0;
     for (; elapsed() < duration; ++antics) {
         kAntics[driver.Dice().Range(0, int(std::size(kAntics)))](driver);
         if (const auto errors = driver.UnexpectedErrors(); errors != errorsBefore && !errors.empty())
             throw Failure("an error was logged after {:.1f} s: {}", elapsed().count(), errors.back());
+        if (driver.NoticeFaults().size() > faultsBefore)
+            throw Failure("a notice covered what it must not: {}", driver.NoticeFaults()[faultsBefore]);
         if (HasSomethingToDo()) lastChance = elapsed();
         if ((elapsed() - lastChance).count() >= kStuckSeconds)
             throw Failure("stuck since {:.1f} s, with no button and no ball in play; it shows {}",

@@ -13,7 +13,6 @@
 #include "content/gameplay/Paints.h"
 #include "content/gameplay/Rings.h"
 #include "content/gameplay/Schemes.h"
-#include "content/kit/Banner.h"
 #include "content/leaderboard/Leaderboard.h"
 #include "content/leagues/Leagues.h"
 #include "content/letters/Letters.h"
@@ -101,7 +100,6 @@ void BuildGameplayScene(Node scene) {
     AddHearts(stage);
     AddRaces(stage); // before the offers, which put its invitation aside
     AddExoticLevels(stage);
-    Banner(scene);
     AddSkins(stage);
     AddTrophyRoad(stage);
     AddLetters(stage);

@@ -3,18 +3,15 @@
 #include "content/style/Style.h"
 #include "framework/localization/Localization.h"
 #include "ui/kit/panels/NotificationBanner.h"
-#include "ui/screens/BannerPlacement.h"
 
 namespace quarn {
 namespace {
 
 /// Over the screens round an attempt, and under the settings.
 constexpr int kBannerOrder = 150;
-/// Low enough to keep to the strip of counters at the top, clear of the headings of the screens under it.
+/// Low enough to fit between the counters at the top and the headings of the screens under them; where they
+/// leave no room, it comes further down.
 constexpr float kHeight = 124, kHiddenBy = 40, kTopMargin = 16;
-/// In play the strip holds the score, which the player is watching: the banner comes down under the level
-/// bar, over the part of the tower that the ball has passed.
-constexpr float kDropInPlay = 290;
 
 } // namespace
 
@@ -33,7 +30,6 @@ Node Banner(Node parent) {
     banner.m_NotificationData = {
         Localized("BANNER_NEW_SKIN"),
         {.m_DissapearDelay = 3, .m_Offset = -(kHeight + kHiddenBy + kTopMargin), .m_Duration = 0.25f}};
-    card.Add<BannerPlacement>().dropInPlay = kDropInPlay;
     return card;
 }
 

@@ -38,10 +38,12 @@ void MissionCard(Node canvas) {
     view.InputBlocker = Picture(root).Fill().Tint(kClear);
     const Node edge = root.Child("Edge").Size(0).TopLeft(0, 540);
     view.ActiveAnchor = edge.Child("Active").At(16, 0);
-    view.CompletedAnchor = edge.Child("Completed").At(-170, 0);
+    // A mission done stays in sight, and says so, for the rest of the attempt.
+    view.CompletedAnchor = edge.Child("Completed").At(16, 0);
 
     // It shrinks towards the screen's edge.
-    const Node card = Card(edge).Named("MissionCard").Size(320, 226).Pivot({0, 0.5f}).At(-370, 0);
+    const Node card =
+        Card(edge).Named("MissionCard").Size(320, 226).Pivot({0, 0.5f}).At(-370, 0).Marked(canvas::Role::Hud);
     view.Container = card;
     view.Title = Label(card, "", 42).Size(290, 54).Top(12);
     view.Objective = Caption(card, "", 30).Size(290, 72).Top(64).Wrapped();
@@ -63,7 +65,8 @@ void AddSingularMissions(const Stage& stage) {
     const Node root = stage.scene.Child("SingularMissions");
     MissionCard(CanvasLayer(root, "Canvas", kCardOrder));
     auto& manager = root.Add<SingularMissionsManager>();
-    manager.Configuration = resources::Shared("SingularMissions", ReadSingularMissions);
+    resources::Shared("SingularMissions", ReadSingularMissions);
+    manager.Configuration = resources::Load<SingularMissionsConfiguration>("SingularMissions");
     manager.CoinTemplate = {"CoinBurst", CoinBurst};
 }
 

@@ -1,5 +1,6 @@
 #include "content/navbar/NavBarScene.h"
 
+#include "content/kit/Banner.h"
 #include "content/screens/Motion.h"
 #include "content/style/Style.h"
 #include "framework/flow/Arrival.h"
@@ -72,6 +73,7 @@ void Tabs(Node bar, NavBarManager& manager, NavBarCanvasSwitcher& switcher) {
     const Node soon = Tab(row, "Soon", Leaderboard, "lock", Tr("NAVBAR_SOON"));
     IconOf(soon).Tint(kMuted);
     soon.Get<NavBarLegacyGenericButton>().ChangeNavBarButtonVisualOnSelect = false;
+    soon.Get<NavBarLegacyGenericButton>().lockedIcon = IconOf(soon);
     optional.ComingSoonButtonObject = soon;
 
     const Node video = Circle(IconOf(play), 48, kVideo).Named("VideoBadge").TopRight(-24, -8).Inactive();
@@ -97,7 +99,7 @@ Node Cloud(Node layer) {
     constexpr float kWidth = 1500, kBillow = 520;
     constexpr int kBillows = 8;
     const Color shade = Color::Hex(0xCFE6FF), white = Color::Hex(0xF7FBFF);
-    const Node cloud = layer.Child("Cloud").Fill().Width(kWidth).At(2200, 0);
+    const Node cloud = layer.Child("Cloud").Fill().Width(kWidth).At(2200, 0).Marked(canvas::Role::Panel);
     for (const auto& [color, bulge] : {std::pair{shade, 130.f}, {white, 0.f}})
         for (int i = 0; i <= kBillows; ++i)
             for (const float side : {-1.f, 1.f})
@@ -145,6 +147,8 @@ void BuildNavBarScene(Node scene) {
     manager.transitionBlocker = Blocker(cover).Inactive();
     manager.cloudTransition = Cloud(cover);
     LoadingPicture(cover, manager);
+    // Here, since news that waits for its turn may outlast the attempt in which it came.
+    Banner(scene);
 }
 
 } // namespace quarn

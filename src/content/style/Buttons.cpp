@@ -40,7 +40,7 @@ Node MakeControl(Node node) {
     node.Get<Graphic>().raycastTarget = true;
     node.Add<ClickSound>();
     node.Add<Control>();
-    return Pressing(node);
+    return Pressing(node.Marked(canvas::Role::Button));
 }
 
 Node RaisedButton(Node body, std::string name) {

@@ -49,11 +49,17 @@ Node OutlinedLabel(Node parent, const Words& words, float size) {
 }
 
 Node Title(Node parent, const Words& words, float size) {
-    return OutlinedLabel(parent, words, size).Named("Title").FillWidth(2 * kSideMargin);
+    return OutlinedLabel(parent, words, size)
+        .Named("Title")
+        .FillWidth(2 * kSideMargin)
+        .Marked(canvas::Role::Heading);
 }
 
 Node CoinLabel(Node parent, const Words& amount, float size) {
-    const Node row = Row(parent, size * 0.2f).Named("CoinLabel").Size(size * 7, size * kLineHeight);
+    const Node row = Row(parent, size * 0.2f)
+                         .Named("CoinLabel")
+                         .Size(size * 7, size * kLineHeight)
+                         .Marked(canvas::Role::Counter);
     Icon(row, "coin", size * 1.3f);
     OutlinedLabel(row, amount, size);
     return row;
@@ -63,7 +69,8 @@ Node CoinCounter(Node parent, const Words& amount) {
     const Node pill = Pill(parent, palette::kInk.Darker(0.35f).WithAlpha(0.6f))
                           .Named("CoinCounter")
                           .Size(290, 88)
-                          .TopRight(40, 56);
+                          .TopRight(40, 56)
+                          .Marked(canvas::Role::Counter);
     Icon(pill, "coin", 104).Left(-14);
     OutlinedLabel(pill, amount, 54).Fill(96, 0, 26, 0);
     return pill;

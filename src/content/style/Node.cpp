@@ -62,6 +62,11 @@ Node Node::Tagged(std::string tag) const {
     return *this;
 }
 
+Node Node::Marked(canvas::Role role) const {
+    object_->GetOrAdd<canvas::Landmark>().role = role;
+    return *this;
+}
+
 Node Node::Inactive() const {
     object_->SetActive(false);
     return *this;

@@ -39,6 +39,8 @@ public:
     Node Named(std::string name) const;
     Node Tagged(std::string tag) const;
     Node Inactive() const;
+    /// What it is to a player, so that notices keep clear of it.
+    Node Marked(canvas::Role role) const;
 
     /// In the parent's space. On a canvas, from the anchor, which is the parent's centre until changed.
     Node At(float x, float y, float z = 0) const;

@@ -58,11 +58,14 @@ Node Blocker(Node parent) {
 }
 
 Node Dimmer(Node parent, float alpha) {
-    return Blocker(parent).Named("Dimmer").Tint(palette::kInk.Darker(0.35f).WithAlpha(alpha));
+    return Blocker(parent)
+        .Named("Dimmer")
+        .Tint(palette::kInk.Darker(0.35f).WithAlpha(alpha))
+        .Marked(canvas::Role::Panel);
 }
 
 Node Backdrop(Node parent, Color top, Color bottom) {
-    const Node backdrop = Blocker(parent).Named("Backdrop").Tint(kWhite);
+    const Node backdrop = Blocker(parent).Named("Backdrop").Tint(kWhite).Marked(canvas::Role::Panel);
     backdrop.Get<Image>().opaque = top.a >= 1 && bottom.a >= 1;
     auto& gradient = backdrop.Add<Gradient>();
     gradient.from = top;
@@ -88,8 +91,20 @@ Node Panel(Node parent, float width, float height, const Words& title) {
     return BouncingOpen(panel);
 }
 
+Node FittedPanel(Node parent, float width, const Words& title, float spacing) {
+    constexpr float kUnderTitle = 120, kFoot = 70;
+    const Node panel = Panel(parent, width, 0, title);
+    auto& stack = panel.Add<StackLayout>();
+    stack.axis = StackLayout::Axis::Vertical;
+    stack.spacing = spacing;
+    stack.fitsContent = true;
+    stack.padding = {0, kFoot, 0, title.text.empty() ? kFoot : kUnderTitle};
+    return panel;
+}
+
 Node Ribbon(Node parent, const Words& title, Color color) {
-    const Node ribbon = Sliced(parent, "shapes/ribbon", color).Named("Ribbon").Size(760, 160);
+    const Node ribbon =
+        Sliced(parent, "shapes/ribbon", color).Named("Ribbon").Size(760, 160).Marked(canvas::Role::Heading);
     Title(ribbon, title, 70).Fill(96, 40, 96, 4);
     return ribbon;
 }

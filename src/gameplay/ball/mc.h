@@ -161,6 +161,16 @@ private:
     void TakeBoost(Object& pickup);
     void TakeCoin(Object& coin);
 
+    /// A pop-up that shows. The next one of its kind joins it rather than pile up on it.
+    struct ShownPopUp {
+        Ref<Object> object;
+        int amount = 0;
+        double until = 0;
+    };
+    void ShowPopUp(ShownPopUp& shown, const Template& source, float x, std::string words);
+    /// Until its time is up, or a screen covers the play.
+    Routine ExpirePopUp(ShownPopUp& shown);
+
     void SetScore(int value);
     void ShowScore();
     /// The combo is worth more than this many level numbers.
@@ -179,6 +189,8 @@ private:
     void FadeOldestDecal();
 
     void FinishLevel(bool fromBonus);
+    /// Stores what the win keeps, once; from the moment that the level is won.
+    void BankWin();
     void AdvanceProgress();
     void ShowDeathTexts();
     void SaveBestScore();
@@ -189,9 +201,15 @@ private:
     static inline Static<int> score;
 
     std::optional<int> shownScore_;
+    ShownPopUp shownPlus_, shownPraise_;
     bool m_HasPassedFirstPlatform = false;
     bool ignoreObstaclesThisFrame = false;
     bool isDead_ = false;
+    /// What `BankWin` found, once it has run.
+    struct BankedWin {
+        bool isSideLevel = false;
+    };
+    std::optional<BankedWin> bankedWin_;
     /// The boost ends at the next contact; and that contact counts as in a boost, though it has been stopped.
     bool pendingDisableBoost = false, stopBoostSafe = false;
     int boostStepCount = 0;

@@ -14,7 +14,8 @@ namespace quarn {
 namespace {
 
 constexpr float kPopUpSeconds = 0.95f;
-constexpr float kPraiseX = 300;
+/// Clear of the score's pop-up, which it may come with.
+constexpr float kPraiseX = 320;
 
 Ref<Object> PopUp(const Template& source, Ref<Object> canvas, float x, std::string words) {
     Object& popUp = Instantiate(source, canvas);
@@ -117,21 +118,38 @@ void mc::BreakLayer(Ref<Object> ring, int combo) {
     Shatter(ring);
 }
 
+// Smashes come faster than a pop-up lasts, in a boost: each adds to the one that shows.
 Routine mc::plusRoutine(int plusScore) {
-    std::vector<Ref<Object>> shown;
-    if (isScoreIncrementAvailable)
-        shown.push_back(PopUp(plusTemplate, canvas, 0, fmt::format("+{}", plusScore)));
+    if (isScoreIncrementAvailable) {
+        const int total = shownPlus_.object ? SaturatingAdd(shownPlus_.amount, plusScore) : plusScore;
+        ShowPopUp(shownPlus_, plusTemplate, 0, fmt::format("+{}", total));
+        shownPlus_.amount = total;
+    }
 
     const auto comboIs = [this](int rings) {
         return scoreInRow == SaturatingMultiply(rings, Base::LevelNumber());
     };
     if (isRewardMessageAvailable && (comboIs(3) || comboIs(5)))
-        shown.push_back(PopUp(plusAwesomeTemplate, canvas, kPraiseX,
-                              awardMessages[random::Range(0, int(awardMessages.size()))]));
+        ShowPopUp(shownPraise_, plusAwesomeTemplate, kPraiseX,
+                  awardMessages[random::Range(0, int(awardMessages.size()))]);
+    co_return;
+}
 
-    co_await wait::Seconds(kPopUpSeconds);
-    for (const Ref<Object> popUp : shown)
-        if (popUp) popUp->Destroy();
+void mc::ShowPopUp(ShownPopUp& shown, const Template& source, float x, std::string words) {
+    if (shown.object) {
+        shown.object->Get<Animator>()->Play("Base Layer.plus");
+        shown.object->Child(0).Get<Text>()->text = std::move(words);
+    } else {
+        shown.object = PopUp(source, canvas, x, std::move(words));
+        StartRoutine(ExpirePopUp(shown));
+    }
+    shown.until = time::Now() + kPopUpSeconds;
+}
+
+Routine mc::ExpirePopUp(ShownPopUp& shown) {
+    co_await wait::Until([&shown] { return time::Now() >= shown.until || canvas::IsPanelInSight(); });
+    if (shown.object) shown.object->Destroy();
+    shown.object = {};
 }
 
 } // namespace quarn

@@ -1,6 +1,7 @@
 #include "meta/singular/SingularMissionProgressView.h"
 
 #include "framework/helpers/Strings.h"
+#include "framework/localization/Localization.h"
 #include "framework/services/HapticController.h"
 #include "meta/singular/SingularMissions.h"
 #include "ui/screens/UI.h"
@@ -31,7 +32,12 @@ void SingularMissionProgressView::Show() {
 
 void SingularMissionProgressView::Hide(bool animate) {
     isVisible = false;
-    animate ? SlideTo(CompletedAnchor->LocalPosition() - kRight * 200.f) : Container->SetActive(false);
+    if (!animate) return Container->SetActive(false);
+    // The slide does not take it all the way out of sight.
+    SlideTo(CompletedAnchor->LocalPosition() - kRight * 200.f);
+    sliding_.OnComplete(this, [this] {
+        if (!isVisible) Container->SetActive(false);
+    });
 }
 
 void SingularMissionProgressView::Minimize() {
@@ -40,7 +46,8 @@ void SingularMissionProgressView::Minimize() {
 }
 
 void SingularMissionProgressView::UpdateProgress(const SingularMissionConfig& mission, bool animate) {
-    Title->text = fmt::format("Mission {}", SaturatingAdd(SingularMissionsConfiguration::CurrentIndex(), 1));
+    Title->text =
+        Localized("SINGULAR_MISSION", SaturatingAdd(SingularMissionsConfiguration::CurrentIndex(), 1));
     Objective->text = Strings::ToUpper(mission.FormattedDescription());
     Amount->text = std::to_string(mission.CurrentCount());
     Progress->fillAmount = Clamp01(float(mission.CurrentCount()) / float(std::max(mission.TargetCount(), 1)));
@@ -51,10 +58,11 @@ void SingularMissionProgressView::UpdateProgress(const SingularMissionConfig& mi
         CompletedState->SetActive(mission.IsComplete());
 }
 
+// The mark is stamped rather than the whole state, which would swell over the middle of the screen in play.
 void SingularMissionProgressView::SetCompletedState() {
     tween::DelayedCall(this, 0.25f, [this] {
         CompletedState->SetActive(true);
-        Stamp(CompletedState).OnComplete(this, [this] { SlideTo(CompletedAnchor->LocalPosition()); });
+        Stamp(CompletedChechmark).OnComplete(this, [this] { SlideTo(CompletedAnchor->LocalPosition()); });
     });
 }
 

@@ -3,36 +3,37 @@
 #include "framework/services/HapticController.h"
 #include "framework/services/QuarnAnalyticsManager.h"
 #include "framework/services/Tracking.h"
-#include "ui/kit/panels/NoticeStrip.h"
 
 namespace quarn {
 
 void LatterCollectionBannerUI::OnCreate() {
+    TheNotice();
     GenericRewardAnimator::ItemGroupedCompleted.Add(this, [this](ItemToAnimate& coin) {
         if (m_GenericRewardAnimator && m_GenericRewardAnimator->Owns(coin))
             HapticController::Instance()->DoHapticLight();
     });
 }
 
+Notice& LatterCollectionBannerUI::TheNotice() {
+    if (!notice_) notice_ = object.GetOrAdd<Notice>();
+    return *notice_;
+}
+
 void LatterCollectionBannerUI::ShowNotificationBanner(const std::string& wholeWord, int progress) {
     const bool isComplete = progress >= std::ssize(wholeWord);
     const int coins = isComplete && m_GenericRewardAnimator ? m_RewardAnimationData.m_Quantity : 0;
-    StartRoutine(ShowInTurn(wholeWord, progress, CoinPayout(coins)));
-}
-
-Routine LatterCollectionBannerUI::ShowInTurn(std::string wholeWord, int progress, CoinPayout coins) {
-    co_await wait::Until([this] { return !notice_strip::IsHeldByOther(object); });
-    notice_strip::Hold(object, duration + movementSpeed);
-    Slide(-distance);
-    wordBg->text = wholeWord;
-    word->text = wholeWord.substr(0, std::max(progress - 1, 0));
-
-    const bool isComplete = progress >= std::ssize(wholeWord);
-    StartRoutine(Spell(wholeWord.substr(0, progress), isComplete, std::move(coins)));
-    Invoke(duration, [this] {
-        Slide(distance);
-        ShowChest(false, 0.05f);
-    });
+    Notice& notice = TheNotice();
+    notice.Clear();
+    notice.place = object.AnchoredPosition() - Vec2{0, distance};
+    notice.fadeSeconds = movementSpeed;
+    // The coins are owed from now on, whether or not the banner gets its turn before the scene ends.
+    notice.Show(duration,
+                [this, wholeWord, progress, isComplete, coins = std::make_shared<CoinPayout>(coins)] {
+                    ShowChest(false, 0);
+                    wordBg->text = wholeWord;
+                    word->text = wholeWord.substr(0, std::max(progress - 1, 0));
+                    StartRoutine(Spell(wholeWord.substr(0, progress), isComplete, std::move(*coins)));
+                });
 }
 
 Routine LatterCollectionBannerUI::Spell(std::string collected, bool isComplete, CoinPayout coins) {
@@ -55,10 +56,6 @@ Routine LatterCollectionBannerUI::Pay(CoinPayout coins) {
         co_await wait::Seconds(0.1f);
         coins.Pay(1);
     }
-}
-
-void LatterCollectionBannerUI::Slide(float by) {
-    tween::LocalMove(this, kUp * by, movementSpeed).Blendable();
 }
 
 void LatterCollectionBannerUI::ShowChest(bool open, float fadeSeconds) {

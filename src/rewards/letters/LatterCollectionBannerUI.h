@@ -5,8 +5,9 @@
 
 namespace quarn {
 
-/// Slides down with the word when a letter is taken, in its turn with the other notices at the top of the
-/// screen, and pays for a word that is complete.
+/// Slides down with the word when a letter is taken, and pays for a word that is complete. It is a `Notice`:
+/// it comes down by `distance`, or further to the first place where it covers nothing, and waits while there
+/// is none.
 class LatterCollectionBannerUI final : public SingletonMB<LatterCollectionBannerUI> {
 public:
     /// The letters collected, over the whole word.
@@ -26,11 +27,12 @@ public:
 
 private:
     void OnCreate() override;
-    Routine ShowInTurn(std::string wholeWord, int progress, CoinPayout coins);
+    Notice& TheNotice();
     Routine Spell(std::string collected, bool isComplete, CoinPayout coins);
     Routine Pay(CoinPayout coins);
-    void Slide(float by);
     void ShowChest(bool open, float fadeSeconds);
+
+    Ref<Notice> notice_;
 };
 
 } // namespace quarn

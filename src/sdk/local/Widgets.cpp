@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Controls.h"
+#include "engine/canvas/Landmarks.h"
 
 namespace sdk::widgets {
 namespace {
@@ -26,6 +27,7 @@ Object& ButtonBody(Object& parent, std::string name, const Place& place, Color c
     Object& root = lip.object;
     root.name = std::move(name);
     root.Add<Squash>();
+    root.Add<canvas::Landmark>(canvas::Role::Button);
     root.Add<Button>().onClick.Add(root, [action = std::move(action)] {
         audio::Play("click");
         action();
@@ -50,6 +52,7 @@ Image& Backdrop(Object& parent, Color color) {
     auto& image = box.Add<Image>();
     image.color = color;
     image.raycastTarget = true;
+    box.Add<canvas::Landmark>(canvas::Role::Panel);
     return image;
 }
 

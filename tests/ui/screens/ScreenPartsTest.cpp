@@ -11,7 +11,6 @@
 #include "framework/services/VideoButtons.h"
 #include "sdk/local/LocalServices.h"
 #include "ui/kit/panels/NotificationBanner.h"
-#include "ui/screens/BannerPlacement.h"
 #include "ui/screens/DayStreak.h"
 #include "ui/screens/ReviveView.h"
 #include "ui/screens/TransitionView.h"
@@ -79,33 +78,6 @@ TEST_F(ScreenPartsTest, APhaseViewSlidesInForItsPhasesAndOutForOthers) {
     EXPECT_EQ(placeAfter(GamePhase::MAIN_MENU, 0.8f), Vec2(40, 300));
     EXPECT_EQ(placeAfter(GamePhase::GAME, 0.3f), Vec2(40, 0));
     EXPECT_EQ(placeAfter(GamePhase::MAIN_MENU, 0.4f), Vec2(40, 0));
-}
-
-TEST_F(ScreenPartsTest, ABannerShownInPlayComesDownUnderTheScoreAndLeavesWithThePlay) {
-    Object& card = Build([](Object& self) {
-        auto& banner = self.Add<NotificationBanner>();
-        banner.m_NotificationText = self.Add<Text>();
-        banner.m_NotificationImage = self.AddChild("Picture").Add<Image>();
-        banner.m_NotificationData = {"News", {.m_DissapearDelay = 3, .m_Offset = -200, .m_Duration = 0.2f}};
-        self.Add<BannerPlacement>().dropInPlay = 100;
-    });
-    Step();
-    auto& banner = *card.Get<NotificationBanner>();
-    const auto heightAfter = [&](float seconds) {
-        RunFor(seconds);
-        return card.AnchoredPosition().y;
-    };
-
-    banner.ShowNotificationBanner({}, "", false);
-    EXPECT_FLOAT_EQ(heightAfter(0.5f), -200);
-    EXPECT_FLOAT_EQ(heightAfter(3), 0);
-
-    FSMManager::onGamePhaseChanged.Raise(GamePhase::MAIN_MENU, GamePhase::GAME);
-    banner.ShowNotificationBanner({}, "", false);
-    EXPECT_FLOAT_EQ(heightAfter(0.5f), -300);
-    FSMManager::onGamePhaseChanged.Raise(GamePhase::GAME, GamePhase::SUCCESS);
-    EXPECT_FLOAT_EQ(heightAfter(0.5f), 0);
-    EXPECT_FLOAT_EQ(heightAfter(3), 0) << "the hide that was due moves it no further";
 }
 
 TEST_F(ScreenPartsTest, AScreensVideoButtonWaitsForAVideoAndThenCountsDown) {
