@@ -4,7 +4,8 @@ namespace engine {
 
 /// How finely the renderer draws at one quality level.
 struct QualitySettings {
-    /// Antialiasing samples to a pixel of solids, as many as the graphics driver offers.
+    /// Antialiasing samples to a pixel of solids, as many as the graphics driver offers. A software
+    /// rasteriser blends along edges instead (see `Renderer::Smoothing`).
     int samples;
     /// The scene's pixels to the screen's, along each side: above 1, the scene is drawn larger and shrunk. A
     /// whole number, so that each pixel averages a whole square of them.
