@@ -21,9 +21,11 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     # Depend mode: otherwise a header that was only reformatted gets its old precompiled form back, which
-    # `#pragma once` no longer recognises.
+    # `#pragma once` no longer recognises. The precompiled headers need only these two sloppinesses. ccache's
+    # checks of the headers' times stay on: an object compiled while one of its headers was being edited is
+    # not stored, so it cannot outlive the build folder.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
     add_compile_options(-fpch-preprocess)
 endif()
 

@@ -3,6 +3,7 @@
 #include "app/BuildFacts.h"
 #include "content/Content.h"
 #include "engine/platform/PreferenceStore.h"
+#include "framework/localization/Localization.h"
 #include "sdk/local/Dialogs.h"
 #include "sdk/local/LocalServices.h"
 
@@ -34,6 +35,9 @@ Launch::Home::~Home() {
 Launch::Launch(const LaunchSettings& settings)
     : home_(settings.runtime.device.dataFolder), runtime_(settings.runtime), opening_(settings.opening) {
     sdk::Install(sdk::MakeLocalServices(settings.config));
+    sdk::SetWording([](const std::string& key, std::string_view XXX) {
+        return LocalizationManager::GetInstance()->GetString(key, XXX);
+    });
 }
 
 void Launch::Open() {

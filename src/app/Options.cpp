@@ -32,6 +32,11 @@ std::uint64_t ParseSeed(const std::string& text) {
     return seed;
 }
 
+std::filesystem::path ParsePath(const std::string& option, const std::string& text, const char* wanted) {
+    if (text.empty()) throw UsageError(fmt::format("{} wants {}, not an empty name", option, wanted));
+    return text;
+}
+
 engine::LocalTime ParseMoment(const std::string& text) {
     using namespace std::chrono;
     unsigned y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
@@ -49,8 +54,10 @@ void Describe(CLI::App& parser, Options& options, Options::Audience audience) {
     const auto add = [&](Text name, Text value, Text help, const std::function<void(Text)>& read) {
         parser.add_option_function<std::string>(name, read, help)->type_name(value)->take_last();
     };
-    add("--data-dir", "DIR", "Where progress is kept", [&](Text text) { options.dataFolder = text; });
-    add("--config", "FILE", "Features and tuning, as JSON", [&](Text text) { options.configFile = text; });
+    add("--data-dir", "DIR", "Where progress is kept",
+        [&](Text text) { options.dataFolder = ParsePath("--data-dir", text, "a folder"); });
+    add("--config", "FILE", "Features and tuning, as JSON",
+        [&](Text text) { options.configFile = ParsePath("--config", text, "a file"); });
     add("--size", "WxH", "The screen in pixels, such as 540x960",
         [&](Text text) { options.size = ParseSize(text); });
     add("--lang", "CODE", "The language, such as en or fr", [&](Text text) { options.language = text; });

@@ -22,6 +22,9 @@ Static<std::vector<Owner>> suspenders;
 Static<bool> quitRequested;
 
 void Simulate() {
+    // What a load or the last frame made is set up before the physics moves it, however many steps a slow
+    // frame asks for.
+    Lifecycle::RunFirstFrames();
     while (clock::BeginFixedStep()) {
         Lifecycle::RunPhysicsSteps();
         RigidBody::StepAll();

@@ -7,6 +7,7 @@ namespace {
 
 Static<std::unique_ptr<Services>> installed;
 Static<Ref<TarnmossBehaviour>> behaviour;
+Static<Wording> wording;
 
 } // namespace
 
@@ -47,6 +48,14 @@ Services& Tarnmoss() {
 
 void Install(std::unique_ptr<Services> services) {
     installed = std::move(services);
+}
+
+void SetWording(Wording given) {
+    wording = std::move(given);
+}
+
+std::string Worded(const std::string& key, std::string_view XXX) {
+    return *wording ? (*wording)(key, XXX) : key;
 }
 
 } // namespace sdk

@@ -124,4 +124,10 @@ public:
 Services& Tarnmoss();
 void Install(std::unique_ptr<Services> services);
 
+/// Gives a text that the services show the player, by its key in the game's table, with "XXX" replaced by the
+/// argument. The application sets it; until then a text is its key.
+using Wording = std::function<std::string(const std::string& key, std::string_view XXX)>;
+void SetWording(Wording wording);
+std::string Worded(const std::string& key, std::string_view XXX = {});
+
 } // namespace sdk

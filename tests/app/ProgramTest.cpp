@@ -31,6 +31,8 @@ protected:
 TEST_F(ProgramTest, WhatCannotStartSaysWhyInOneLine) {
     WriteFile(folder.Path() / "broken.json", "{\n\"records\": \n");
     WriteFile(folder.Path() / "list.json", "[]");
+    WriteFile(folder.Path() / "deep.json",
+              R"({"records": )" + std::string(20'000, '[') + std::string(20'000, ']') + "}");
     const FolderLock firstGame(folder.Path() / "taken");
     const struct {
         std::string command;
@@ -44,6 +46,11 @@ TEST_F(ProgramTest, WhatCannotStartSaysWhyInOneLine) {
         {"quarn --config missing.json", 2, "missing.json"},
         {"quarn --config broken.json", 2, "broken.json"},
         {"drive --config list.json", 2, "list.json"},
+        {"quarn --config deep.json", 2, "deep.json: nested more than"},
+        {"quarn --config /dev/zero", 2, "/dev/zero holds more than"},
+        {"quarn --config ''", 2, "--config"},
+        {"quarn --data-dir ''", 2, "--data-dir"},
+        {"drive --data-dir ''", 2, "--data-dir"},
         {"drive --now 2027-02-30T10:00:00", 2, "--now"},
         {"quarn --data-dir taken", 1, "another game"},
         {"drive --data-dir taken", 1, "another game"},

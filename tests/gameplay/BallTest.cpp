@@ -2,6 +2,7 @@
 
 #include "content/gameplay/Pickups.h"
 #include "framework/flow/FSMManager.h"
+#include "framework/services/CurrencyManager.h"
 #include "gameplay/camera/MainCamera.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/theme/colorSchemen.h"
@@ -145,6 +146,15 @@ TEST_F(BallTest, TheBonusRunMultipliesTheScoreAndIsNotLostByQuitting) {
     Do("relaunch; until phase BONUSEND 60");
     driver->RunUntil([] { return Ball().bonusEndLevel; }, 20);
     Do("relaunch; expect pref currentMaxLevel 2");
+
+    // Also as soon as it begins; and the level's coins are paid, once.
+    Do("relaunch; until phase BONUSEND 60");
+    const int coins = CurrencyManager::GetCurrency();
+    Do("relaunch; expect pref currentMaxLevel 3");
+    EXPECT_GE(CurrencyManager::GetCurrency(), coins + 50);
+    const int paid = CurrencyManager::GetCurrency();
+    Do("relaunch; wait 3");
+    EXPECT_EQ(CurrencyManager::GetCurrency(), paid);
 }
 
 TEST_F(BallTest, TheTowerFollowsTheFingerInTheSameFrameAndAFlingSpinsOn) {
@@ -158,6 +168,32 @@ TEST_F(BallTest, TheTowerFollowsTheFingerInTheSameFrameAndAFlingSpinsOn) {
        "500");
     EXPECT_NEAR(Tower().currentAngleSpeed, 6 * 4 * 10 * (1 - 5.f / 60), 0.1);
     Do("expect phase GAME");
+}
+
+TEST_F(BallTest, AFlickAsFastAsTheFingerCountsMeetsTheDangerThatASlowTurnMeets) {
+    // Danger lies past the gap that the ball is falling through; the safe piece beyond it would end the
+    // fastest turn around the ball.
+    for (const int frames : {1, 2, 10}) {
+        Configure("{}");
+        StackPlain(0, {"========........xxxx====", kSolid});
+        const float ring = Tower().Ring(0)->Position().y;
+        ASSERT_TRUE(driver->RunUntil([&] { return Ball().object.Position().y < ring + 1.5f; }, 5));
+        Ball().body->SetKinematic(true);
+        const float pixels = Tower().maxRotSpeed;
+        Do("press 60 500");
+        for (int frame = 1; frame <= frames; ++frame)
+            Do(fmt::format("move {} 500", 60 + pixels * float(frame) / float(frames)));
+        Do("release 460 500; wait 0.2");
+        EXPECT_FALSE(Ball().isActive) << frames << " frames";
+        EXPECT_EQ(Phase(), GamePhase::FAILURE) << frames << " frames";
+    }
+}
+
+TEST_F(BallTest, ABounceInTheSlowFrameThatLoadsTheLevelLeavesItsMark) {
+    // Such a frame takes several physics steps, enough for the ball to land before the first update.
+    driver->SetFrameSeconds(0.1f);
+    Do("until phase MAIN_MENU 5");
+    EXPECT_GT(Tower().startPlatform->GetAllInChildren<SpriteRenderer>().size(), 0u);
 }
 
 TEST_F(BallTest, BadLevelChoicesFallBackToAPlayableLevel) {

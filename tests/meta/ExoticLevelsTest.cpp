@@ -1,7 +1,10 @@
 #include "support/GameTest.h"
 
 #include "drive/Gameplay.h"
+#include "framework/flow/SceneLoader.h"
 #include "meta/exotic/ExoticSchedule.h"
+#include "meta/exotic/SagaMapLevelObjectDumb.h"
+#include "meta/map/SagaMapView.h"
 #include "support/Files.h"
 
 namespace {
@@ -15,6 +18,21 @@ protected:
     void ExpectLevel(const char* type) {
         Do("until scene Gameplay 5; wait 1");
         EXPECT_EQ(drive::CurrentAttempt()->levelType, type);
+    }
+
+    /// The names of the map's platforms, and their side platforms', that look selected.
+    static std::vector<std::string> GoldPlatforms() {
+        std::vector<std::string> gold;
+        const auto look = [&](const SagaMapLevelObject& platform, const std::string& name) {
+            if (platform.object.IsActive() && platform.meshRenderer->material == platform.selectedMat)
+                gold.push_back(name);
+        };
+        for (const auto platform : SceneLoader::Instance()->sagaMapView->allLevelObject) {
+            look(*platform, fmt::format("Level{}", platform->levelObjectNumber + 1));
+            for (const Ref<Object> side : {platform->bonusLevelPlatform, platform->bossLevelPlatform})
+                if (side) look(*side->Get<SagaMapLevelObjectDumb>(), side->name);
+        }
+        return gold;
     }
 };
 
@@ -54,6 +72,34 @@ TEST_F(ExoticLevels, ABonusLevelIsTakenUpFromItsSidePlatformAndWon) {
     Do("until button PlayBonus 3; tap PlayBonus; wait 2; tap BonusLevel; wait 1; tap Play");
     ExpectLevel("ASRM");
     Do(R"(steer win; until text "BONUS LEVEL" 5; expect pref CurrentBonusLevels 1; play 1; expect sound fanfare; expect pref currentMaxLevel 20)");
+}
+
+TEST_F(ExoticLevels, TakingUpAnOfferChoosesItsSidePlatformOnTheMap) {
+    EnterLevel(10);
+    Do("until button PlayBonus 3; tap PlayBonus; until button Play 3; wait 1");
+    EXPECT_EQ(GoldPlatforms(), std::vector<std::string>{"BonusLevel"});
+    Do("tap Level11; wait 1");
+    EXPECT_EQ(GoldPlatforms(), std::vector<std::string>{"Level11"});
+    Do("tap BonusLevel; wait 1; tap Play");
+    ExpectLevel("ASRM");
+}
+
+TEST_F(ExoticLevels, AWinThatOpensASidePlatformChoosesIt) {
+    Do("set currentMaxOpennedChest 20");
+    EnterLevel(9);
+    Do("play 1; wait 1");
+    EXPECT_EQ(GoldPlatforms(), std::vector<std::string>{"BonusLevel"});
+    Do("tap Play");
+    ExpectLevel("ASRM");
+}
+
+TEST_F(ExoticLevels, ALockedSidePlatformRefusesATapAndKeepsTheSelection) {
+    Configure(
+        R"({"WyxCasualUIConfig": {"IsSagaMapMainMenu": true}, "WyxRemoteConfig": {"BossLevels": true}})");
+    Do("set didSagaMapIntro 2; set currentMaxLevel 14; until button BossLevel 10; wait 2; forget sounds; tap "
+       "BossLevel; wait 0.2; expect sound denied");
+    EXPECT_FALSE(SceneLoader::Instance()->selectedBossLevel);
+    EXPECT_EQ(GoldPlatforms(), std::vector<std::string>{"Level15"});
 }
 
 TEST_F(ExoticLevels, HeartsCarryABossLevelUntilItsSecondFailureGivesItUp) {

@@ -152,7 +152,27 @@ TEST_F(SingularMissions, PayOnceWhereverTheGameIsClosed) {
         Do(fmt::format("wait {}; relaunch; until phase MAIN_MENU; wait 5; expect pref "
                        "SingularMissionCurrentMissionIndex 6",
                        seconds));
-        EXPECT_EQ(CurrencyManager::GetCurrency(), coins + 200);
+        // Carried over from an earlier run, it pays what a first mission does.
+        EXPECT_EQ(CurrencyManager::GetCurrency(), coins + 75);
+    }
+}
+
+TEST_F(SingularMissions, AMissionPaysItsRewardOnlyInTheRunThatStartedIt) {
+    for (const bool relaunches : {false, true}) {
+        SCOPED_TRACE(relaunches);
+        Configure(R"({"WyxRaceModeRemoteConfig": {"RaceMode": false}})");
+        Do(R"(set SingularMissionCurrentMissionEvent "BREAK_PLATFORMS"; set SingularMissionCurrentMissionIndex 1)");
+        Do("set SingularMissionTargetCount_BREAK_PLATFORMS 25; set "
+           "SingularMissionCurrentCount_BREAK_PLATFORMS 25");
+        EnterLevel(kLevel);
+        // The third mission, one level to complete, starts here and is worth 75 + 2 × 25.
+        Do(R"(wait 2; expect pref SingularMissionCurrentMissionEvent "COMPLETE_LEVELS"; play 1)");
+        Do("expect pref SingularMissionCurrentCount_COMPLETE_LEVELS 1");
+        if (relaunches) Do("relaunch");
+        const int coins = CurrencyManager::GetCurrency();
+        Do("until button Play; tap Play; until phase MAIN_MENU; wait 2; expect pref "
+           "SingularMissionCurrentMissionIndex 3");
+        EXPECT_EQ(CurrencyManager::GetCurrency(), coins + (relaunches ? 75 : 125));
     }
 }
 

@@ -51,6 +51,9 @@ TEST(CountryLookup, StoresTheAnswerOrElseTheDefault) {
                  {Answer{200, "<html>"}, "US", 0},
                  {Answer{503, R"({"countryCode": "NZ"})"}, "US", 1},
                  {Answer{200, std::string(100'000, ' ') + R"({"countryCode": "NZ"})"}, "US", 1},
+                 {Answer{200, R"({"countryCode": "NZ", "deep": )" + std::string(5000, '[') +
+                                  std::string(5000, ']') + "}"},
+                  "US", 0},
                  {std::nullopt, "US", 1}};
     for (const auto& [answer, stored, errors] : cases) {
         SCOPED_TRACE(answer ? answer->body.substr(0, 40) : "no answer");

@@ -13,13 +13,13 @@ constexpr const char* kRoomOn =
 
 class CollectablesTest : public TowerTest {
 protected:
-    /// Loses level 12 with three keys in hand, and restarts into the room.
+    /// Loses level 12 with four keys in hand, and restarts into the room, which spends them as it goes.
     void EnterRoomByRestart() {
         Configure(kRoomOn);
         Do("set Zorvik_Total_Collected_Key 4; set Zorvik_Last_Collected_Key_Level 11");
         StackPlain(11, {kDanger});
         Do("until button Restart 5; tap Restart; wait 0.6; expect event CROpen; expect pref "
-           "Zorvik_Total_Collected_Key 0");
+           "Zorvik_Total_Collected_Key 4");
     }
 
     /// Pickups fall where chance puts them, so how many levels it takes to collect them is not fixed.
@@ -98,6 +98,14 @@ TEST_F(CollectablesTest, ThreeKeysOpenTheRoomBeforeTheWinAndNoThanksGoesOn) {
     Do(fmt::format("expect pref currentMaxLevel {}", level));
 }
 
+TEST_F(CollectablesTest, ClosingTheGameInTheRoomOfAWinKeepsTheLevelAndTheKeysLeft) {
+    Configure(kRoomOn);
+    PlayUntil([] { return ChestRoomAdapter::Instance() && ChestRoomAdapter::Instance()->IsOpen(); });
+    const int level = Base::LevelNumber();
+    Do("wait 1; tap Chest; wait 0.5; relaunch");
+    Do(fmt::format("expect pref currentMaxLevel {}; expect pref Zorvik_Total_Collected_Key 2", level));
+}
+
 TEST_F(CollectablesTest, AllNineChestsPayExactlyTheirSum) {
     EnterRoomByRestart();
     const int before = CurrencyManager::GetCurrency();
@@ -112,13 +120,20 @@ TEST_F(CollectablesTest, AllNineChestsPayExactlyTheirSum) {
     EXPECT_EQ(Journal("CRChestOpen").size(), 9u);
     EXPECT_EQ(CurrencyManager::GetCurrency() - before, CoinsRevealed());
     EXPECT_EQ(CoinsRevealed(), 325);
+    Do("expect pref Zorvik_Total_Collected_Key 0");
 }
 
-TEST_F(CollectablesTest, AChestPaysEvenIfTheGameClosesWhileItOpens) {
+TEST_F(CollectablesTest, AChestPaysAndTheKeysLeftAreKeptIfTheGameClosesInTheRoom) {
     EnterRoomByRestart();
     const int expected = CurrencyManager::GetCurrency() + ChestRoomAdapter::Instance()->NextReward()->amount;
-    Do("tap Chest; relaunch");
+    Do("tap Chest; expect pref Zorvik_Total_Collected_Key 2; relaunch; expect pref "
+       "Zorvik_Total_Collected_Key 2");
     EXPECT_EQ(CurrencyManager::GetCurrency(), expected);
+
+    // Those of a video are kept as well.
+    EnterRoomByRestart();
+    Do("tap Chest; tap Chest; tap Chest; until button MoreKeys 2; tap MoreKeys; wait 3.5");
+    Do("expect pref Zorvik_Total_Collected_Key 3; relaunch; expect pref Zorvik_Total_Collected_Key 3");
 }
 
 TEST_F(CollectablesTest, ASecondVisitStartsCleanAndAChestWithoutARewardOpensEmpty) {

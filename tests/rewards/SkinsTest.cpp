@@ -2,7 +2,9 @@
 
 #include "framework/services/CurrencyManager.h"
 #include "gameplay/ball/mc.h"
+#include "meta/map/SagaMapLevelObject.h"
 #include "meta/map/SagaMapPlayerAvatar.h"
+#include "rewards/shop/CasualUIManager.h"
 #include "rewards/shop/Skin.h"
 #include "rewards/shop/SkinBuyButtons.h"
 #include "rewards/skins/ChallengeManager.h"
@@ -35,6 +37,53 @@ protected:
     static std::string WornOnMap() {
         return scenes::Find<SagaMapPlayerAvatar>()->ballParent->GetInChildren<SkinVisual>()->object.name;
     }
+
+    /// Every model of a skin that the game has built, whatever shows it, keeps each colour that the skin is
+    /// authored with, and only its parts meant to take the game's colour wear the ball's material: the map's
+    /// on the map, and elsewhere the one that play gives the ball.
+    static void ExpectEveryModelLooksAsAuthored(int atLeast) {
+        const Ref<Object> map = scenes::Find<SagaMapPlayerAvatar>()->ballParent;
+        const MaterialPtr mapBall = scenes::Find<SagaMapPlayerAvatar>()->ballMat;
+        const MaterialPtr playBall = mc::Instance()->GetMCMaterial();
+        int models = 0;
+        for (const Ref<SkinVisual> visual : scenes::FindAll<SkinVisual>()) {
+            const std::string& name = visual->object.name;
+            const bool isOnMap = visual->object.Parent() == map;
+            std::set<std::string> own;
+            for (const Ref<MeshRenderer> part : visual->object.GetAllInChildren<MeshRenderer>()) {
+                if (std::ranges::find(visual->m_Visuals, part) != visual->m_Visuals.end()) {
+                    EXPECT_TRUE(part->material == (isOnMap ? mapBall : playBall))
+                        << name << " " << part->object.name;
+                    continue;
+                }
+                EXPECT_FALSE(part->material == (isOnMap ? mapBall : playBall))
+                    << name << " " << part->object.name;
+                for (const Vertex& vertex : part->mesh->vertices) own.insert(Hex(vertex.color));
+            }
+            EXPECT_EQ(own, AuthoredColours(name)) << name << (isOnMap ? " on the map" : "");
+            ++models;
+        }
+        EXPECT_GE(models, atLeast);
+    }
+
+private:
+    static std::string Hex(Color color) {
+        const auto byte = [](float channel) { return int(std::lround(channel * 255)); };
+        return fmt::format("#{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
+    }
+    static std::set<std::string> AuthoredColours(const std::string& name) {
+        for (const Data& skin : Data::Load("skins.json").Items()) {
+            if (skin["name"].As<std::string>() != name) continue;
+            std::set<std::string> colours;
+            for (const Data& part : skin["parts"].Items()) {
+                const Data paint = (part.Has("color") ? part : skin)["color"];
+                if (paint.As<std::string>() != "game") colours.insert(Hex(paint.As<Color>()));
+            }
+            return colours;
+        }
+        ADD_FAILURE() << "no skin is named " << name;
+        return {};
+    }
 };
 
 TEST_F(Skins, EveryPageIsFullAndTheMigrationUnlocksOnlyWhatWasEarned) {
@@ -49,6 +98,16 @@ TEST_F(Skins, EveryPageIsFullAndTheMigrationUnlocksOnlyWhatWasEarned) {
         EXPECT_EQ(Manager().GetSkinDataByID(skin->m_ID), skin);
     }
     Do("expect pref SkinSelected 0; expect pref hasUnlockedNewSkin 1");
+}
+
+TEST_F(Skins, EverySkinKeepsItsOwnColoursWhereverItIsShown) {
+    // A box of its own colour under a ribbon of another.
+    Do("set Skin43Unlocked 1; set SkinSelected 43");
+    OpenShop(0);
+    Do("tap RarePage; tap VideosPage; tap FeatsPage; tap ChestsPage; wait 0.3");
+    EXPECT_EQ(WornOnMap(), "Gift");
+    // The ball, the map's, the shop's preview and a picture of every skin.
+    ExpectEveryModelLooksAsAuthored(3 + int(Manager().m_SkinDatas.size()));
 }
 
 TEST_F(Skins, ABoughtSkinIsWornByTheBallAndTheAvatarAlsoAfterARelaunch) {
@@ -97,6 +156,52 @@ TEST_F(Skins, AShopLeftByTheMapTabReportsTheSkinThatItChose) {
     Do(fmt::format(R"(expect pref currenSkin "{}"; expect pref skinAutoEquiped "False")", name));
 }
 
+/// What shows of an object of the canvas: its rectangle, cut by the masks above it.
+Rect Shown(const Object& object) {
+    Rect rect = object.WorldRect();
+    for (Ref<Object> above = object.Parent(); above; above = above->Parent())
+        if (above->TryGet<Mask>()) rect = rect.Intersection(above->WorldRect());
+    return rect;
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    constexpr float kSlack = 0.5f;
+    return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
+           inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
+}
+
+TEST_F(Skins, APageHoldsAsManySkinsAsItHasAndNoCellLeavesIt) {
+    Do("wait 0.1");
+    const SkinPtr dice = *resources::Load<SkinPtr>("Skins/Dice");
+    for (int i = 0; i < 4; ++i)
+        resources::Provide<SkinPtr>(fmt::format("Skins/More {}", i), [=] {
+            auto more = std::make_shared<CurrencySkinData>(dynamic_cast<const CurrencySkinData&>(*dice));
+            more->m_ID = 100 + i;
+            more->m_SkinName = fmt::format("More {}", i);
+            return SkinPtr(more);
+        });
+    OpenShop(0);
+    ASSERT_EQ(Manager().GetSkinDataByType(CURRENCY).size(), 13u);
+
+    const SkinShopView& shop = *scenes::Find<SkinShopView>();
+    for (int tab = 0; tab < std::ssize(shop.pages); ++tab) {
+        Do("tap " + shop.tabButtons.at(tab)->object.name + "; wait 0.3");
+        const Ref<Object> page = shop.pages[tab];
+        const Rect sheet = page->Parent()->WorldRect();
+        const auto scroll = page->TryGet<ScrollView>();
+        for (const Ref<Skin> cell : page->GetInChildren<SkinParent>()->m_Skins) {
+            bool isSeenWhole = false;
+            for (const float y : {1.f, 0.75f, 0.5f, 0.25f, 0.f}) {
+                if (scroll) scroll->SetNormalizedPosition({0, y});
+                Step(2);
+                EXPECT_TRUE(Holds(sheet, Shown(cell->object))) << cell->CurrentSkinData->m_SkinName;
+                isSeenWhole |= Shown(cell->object) == cell->object.WorldRect();
+            }
+            EXPECT_TRUE(isSeenWhole) << cell->CurrentSkinData->m_SkinName << " can't be brought into view";
+        }
+    }
+}
+
 TEST(SkinPrice, RisesWithTiesToEvenAndSaturates) {
     for (const auto& [purchases, price] :
          {std::pair{-5, 100}, {1, 100}, {2, 200}, {3, 300}, {4, 300}, {INT_MAX, INT_MAX}})
@@ -129,9 +234,9 @@ TEST_F(Skins, AVideoThatUnlocksNothingLeavesTheWornSkinFramed) {
 TEST_F(Skins, AChallengeIsAnnouncedAndItsSkinCanBeChosen) {
     Do("set challengeCounter0 9; set didSagaMapIntro 2");
     EnterLevel(1);
-    // The news waits until the screens after the win have gone.
+    // The news waits until the screens after the win have gone; the skin is the player's once it is announced.
     Do(R"(key D; until button Continue; expect no text "New skin"; tap Continue; until text "New skin" 20)");
-    Do("wait 5; tap Play");
+    Do("expect pref Skin12Unlocked 1; expect pref hasUnlockedNewSkin 1; wait 5; tap Play");
     Do("until phase MAIN_MENU; wait 1");
     Reopen();
     Do(R"(tap FeatsPage; wait 0.3; tap Bomb; expect text "Win 30 levels"; tap Atom; expect pref SkinSelected 12)");
@@ -152,7 +257,9 @@ TEST_F(Skins, TheFifthLevelsChestPaysCoinsOrASkinOrDouble) {
 
     Configure("{}");
     WinToChest();
-    Do("tap WatchForChest; until button Equip 10; tap Equip; until button Play 10");
+    Do("tap WatchForChest; until button Equip 10");
+    ExpectEveryModelLooksAsAuthored(3); // with the one that the chest gave
+    Do("tap Equip; until button Play 10");
     EXPECT_NE(WornOnMap(), "Ball");
 
     // Closed before the coins are shown.
@@ -162,6 +269,35 @@ TEST_F(Skins, TheFifthLevelsChestPaysCoinsOrASkinOrDouble) {
     before = GetCurrency();
     Do("tap WatchForChest; until event RVTrophyRoad 10; relaunch; wait 0.1");
     EXPECT_THAT(GetCurrency() - before, testing::AllOf(testing::Ge(120), testing::Le(240)));
+}
+
+TEST_F(Skins, TheFifthLevelsChestIsPaidIfTheGameClosesBeforeItIsTaken) {
+    for (const char* moment : {"until phase SUCCESS", "until button WatchForChest 30",
+                               "until button WatchForChest 30; tap WatchForChest; wait 1"}) {
+        SCOPED_TRACE(moment);
+        Configure("{}");
+        Do("set WAS_SKINSHOP_VISITED 1");
+        EnterLevel(4);
+        const int before = GetCurrency();
+        Do(fmt::format("key D; until button Continue; tap Continue; {}; relaunch; wait 0.1", moment));
+        // The level's 50, and the chest's coins.
+        EXPECT_THAT(GetCurrency() - before, testing::AllOf(testing::Ge(110), testing::Le(170)));
+        Do("expect pref hasUnlockedNewSkin 0; expect no pref coinsOwed");
+    }
+}
+
+TEST_F(Skins, AChestOfTheMapIsOfferedAgainUntilItHasPaid) {
+    Configure(R"({"WyxChestRoadImprovementsConfig": {"Enabled": true}})");
+    Do("set didSagaMapIntro 2; set WAS_SKINSHOP_VISITED 1");
+    EnterLevel(3);
+    Do("key D; until button Continue; tap Continue; until button WatchForChest 40; relaunch");
+    Do("expect no pref currentMaxOpennedChest; until button WatchForChest 10; tap NoThanks");
+    Do("expect pref currentMaxOpennedChest 4; until button Play 10");
+    bool isShownOpen = false;
+    for (const auto platform : scenes::FindAll<SagaMapLevelObject>())
+        isShownOpen |= platform->levelObjectNumber == 4 && platform->chestOpenned->IsActive();
+    EXPECT_TRUE(isShownOpen);
+    Do("relaunch; wait 3; expect no button WatchForChest");
 }
 
 TEST_F(Skins, AChestOfTheMapLeadsToItsScreenAndBack) {

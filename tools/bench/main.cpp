@@ -2,6 +2,7 @@
 // its memory is its own.
 
 #include "app/Display.h"
+#include "bench/Windows.h"
 #include "drive/Driver.h"
 #include "framework/flow/SceneLoader.h"
 #include "framework/helpers/Strings.h"
@@ -159,6 +160,90 @@ const Scene kScenes[] = {
     {"the driver, not drawing", {}, "", DriverSpeed},
 };
 
+constexpr int kWindowRuns = 5;
+
+void ReportRatio(std::string_view what, double ours, double theirs, double target) {
+    Report(what, theirs > 0 ? ours / theirs : 0, "x", target);
+}
+
+/// The game in a real window, on the menu and in play, side by side with another game on the same libraries
+/// when it is installed: the ratios, measured in the same runs, hold on a loaded machine where the absolute
+/// figures do not.
+bool MeasureInWindows() {
+    fmt::print("in a window, {} runs\n", kWindowRuns);
+    if (!bench::CanOpenWindows()) {
+        fmt::print("  skipped: there is no virtual X server (Xvfb)\n");
+        return true;
+    }
+    const bool canPlay = !bench::FindProgram("xdotool").empty();
+    const auto input = [](std::vector<std::string> steps) {
+        return [steps](const std::string& display) {
+            std::vector<std::string> command{"xdotool"};
+            command.insert(command.end(), steps.begin(), steps.end());
+            if (!bench::RunQuietly(command, {"DISPLAY=" + display}))
+                throw std::runtime_error("xdotool failed");
+        };
+    };
+
+    const TemporaryFolder data;
+    const std::filesystem::path config = data.Path() / "config.json";
+    std::ofstream(config) << R"({"countryUrl": ""})";
+    const std::vector<std::string> game{
+        QUARN_PROGRAM, "--size",       "540x960", "--data-dir", (data.Path() / "game").string(),
+        "--config",    config.string()};
+    // Dragging the tower starts the level.
+    const auto drag = input({"mousemove", "270", "600", "mousedown", "1", "mousemove", "290", "600", "sleep",
+                             "0.1", "mousemove", "330", "600", "mouseup", "1"});
+    std::vector<bench::Watched> programs{{"Quarn, the menu", game, {}, {}}};
+    if (canPlay) programs.push_back({"Quarn, in play", game, {}, drag});
+
+    const std::filesystem::path peer = bench::FindProgram("neverball");
+    if (!peer.empty()) {
+        const std::filesystem::path settings = data.Path() / "peer/.neverball";
+        std::filesystem::create_directories(settings);
+        std::ofstream(settings / "neverballrc") << "fullscreen 0\nwidth 540\nheight 960\nplayer bench\n";
+        const std::vector<std::string> home{"HOME=" + (data.Path() / "peer").string()};
+        programs.push_back({"neverball, the menu", {peer}, home, {}});
+        // A click starts the level.
+        if (canPlay)
+            programs.push_back({"neverball, in play",
+                                {peer, "--level", "map-easy/easy.sol"},
+                                home,
+                                input({"mousemove", "270", "480", "click", "1"})});
+    }
+
+    std::vector<bench::WindowFigures> figures;
+    try {
+        figures = bench::MeasureInWindows(programs, kWindowRuns, FRAME_COUNTER);
+    } catch (const std::exception& error) {
+        fmt::print("  failed: {}\n", error.what());
+        return false;
+    }
+    fmt::print("  {:<22}{:>13}{:>10}{:>14}{:>17}{:>10}\n", "median", "first frame", "frames/s",
+               "CPU ms/frame", "server ms/frame", "peak");
+    for (std::size_t i = 0; i < programs.size(); ++i)
+        fmt::print("  {:<22}{:>10.0f} ms{:>10.1f}{:>14.2f}{:>17.2f}{:>7.0f} MB\n", programs[i].name,
+                   figures[i].firstFrameMs, figures[i].framesPerSecond, figures[i].cpuMsPerFrame,
+                   figures[i].serverMsPerFrame, figures[i].peakMb);
+    if (canPlay) Report("frames a second in play", figures[1].framesPerSecond, "", 59, false);
+    if (peer.empty()) {
+        fmt::print("  neverball is not installed: nothing to compare with\n");
+        return allMet;
+    }
+    const std::size_t peerMenu = canPlay ? 2 : 1, modes = canPlay ? 2 : 1;
+    for (std::size_t mode = 0; mode < modes; ++mode)
+        ReportRatio(mode == 0 ? "CPU a frame, menu, vs peer" : "CPU a frame, play, vs peer",
+                    figures[mode].cpuMsPerFrame, figures[peerMenu + mode].cpuMsPerFrame, 0.3);
+    double ourPeak = 0, theirPeak = 0;
+    for (std::size_t mode = 0; mode < modes; ++mode) {
+        ourPeak = std::max(ourPeak, figures[mode].peakMb);
+        theirPeak = std::max(theirPeak, figures[peerMenu + mode].peakMb);
+    }
+    ReportRatio("peak resident vs peer", ourPeak, theirPeak, 1);
+    ReportRatio("first frame vs peer", figures[0].firstFrameMs, figures[peerMenu].firstFrameMs, 0.5);
+    return allMet;
+}
+
 bool Measure(const Scene& scene) {
     fmt::print("{}\n", scene.name);
     try {
@@ -184,5 +269,6 @@ int main(int argc, char** argv) {
         ::wait(&status);
         misses += status != 0;
     }
+    if (argc == 1 || std::strstr("in a window", argv[1])) misses += !MeasureInWindows();
     return misses > 0;
 }

@@ -95,6 +95,14 @@ Reply Relaunch(Driver& driver, Words& words) {
     return {};
 }
 
+Reply Forget(Driver& driver, Words& words) {
+    if (const std::string what = words.Word(); what != "sounds")
+        throw Failure("there is nothing to forget but \"sounds\", not \"{}\"", what);
+    words.End();
+    driver.ForgetHeard();
+    return {};
+}
+
 Reply Help(Driver&, Words&);
 
 constexpr Command kCommands[] = {
@@ -115,6 +123,7 @@ constexpr Command kCommands[] = {
     {"steer", "win|lose|off", Steer},
     {"play", "LEVELS", PlayLevels},
     {"monkey", "SECONDS", Monkey},
+    {"forget", "sounds", Forget},
     {"relaunch", "", Relaunch},
     {"shot", "FILE", Shot},
     {"profile", "SECONDS", Profile},
@@ -123,10 +132,21 @@ constexpr Command kCommands[] = {
     {"help", "", Help},
 };
 
+/// What the commands' arguments mean, wherever they appear.
+constexpr std::string_view kConventions[] = {
+    "X Y are window pixels from the bottom left corner: y counts upwards, while a shot's picture runs from "
+    "the "
+    "top, so a point at row R of a picture of height H is tapped at y = H - R",
+    "a word with a blank in it, such as a text to find, goes in double quotes: until text \"LEVEL 2\"",
+    "SECONDS are seconds of the game's own clock, which runs as fast as it can, and may have a fraction",
+    "a line that starts with # is a comment",
+};
+
 Reply Help(Driver&, Words&) {
     Json::Members commands;
     for (const Command& command : kCommands) commands.emplace_back(command.name, command.arguments);
-    return {{"commands", Json::Object(commands)}};
+    std::vector<std::string> conventions(std::begin(kConventions), std::end(kConventions));
+    return {{"commands", Json::Object(commands)}, {"conventions", Json::ArrayOf(conventions)}};
 }
 
 } // namespace

@@ -84,7 +84,7 @@ void Driver::Step(const std::function<void()>& draw) {
     steering_.Step();
     const auto start = std::chrono::steady_clock::now();
     // A frame that is not drawn still serves the pictures that the game asks for.
-    launch_->GetRuntime().Frame(time::kFixedStep, [&] {
+    launch_->GetRuntime().Frame(frameSeconds_, [&] {
         if (draw)
             draw();
         else if (captures::ArePending())
@@ -96,11 +96,11 @@ void Driver::Step(const std::function<void()>& draw) {
 }
 
 void Driver::RunFor(float seconds) {
-    for (int left = FramesIn(seconds); left > 0; --left) Step();
+    for (int left = RoundToInt(seconds / frameSeconds_); left > 0; --left) Step();
 }
 
 bool Driver::RunUntil(const std::function<bool()>& condition, float limitSeconds) {
-    for (int left = FramesIn(limitSeconds); !condition(); --left) {
+    for (int left = RoundToInt(limitSeconds / frameSeconds_); !condition(); --left) {
         if (left == 0) return false;
         Step();
     }

@@ -38,6 +38,9 @@ public:
     void Step(const std::function<void()>& draw = {});
     /// The game's part of the last step: all but the steering.
     float LastFrameMilliseconds() const { return lastFrameMilliseconds_; }
+    /// Frames of this length from now on, as a slower or faster display would give; the limits of `RunFor`
+    /// and `RunUntil` stay in seconds.
+    void SetFrameSeconds(float seconds) { frameSeconds_ = seconds; }
     void RunFor(float seconds);
     /// False when the condition has not come true within the limit.
     bool RunUntil(const std::function<bool()>& condition, float limitSeconds);
@@ -57,6 +60,7 @@ public:
     /// From now on only errors that the engine had to catch are unexpected.
     void AllowComplaints() { allowsComplaints_ = true; }
     bool HasHeard(const std::string& clip) const { return heard_.contains(clip); }
+    void ForgetHeard() { heard_.clear(); }
     /// Each time that a notice lay over a heading, a counter, the HUD, a button, a screen or another notice.
     const std::vector<std::string>& NoticeFaults() const { return noticeWatch_.Faults(); }
 
@@ -77,6 +81,7 @@ private:
     std::vector<std::string> allowedErrors_;
     std::set<std::string> heard_;
     float lastFrameMilliseconds_ = 0;
+    float frameSeconds_ = time::kFixedStep;
 };
 
 /// Frames that make up these seconds.

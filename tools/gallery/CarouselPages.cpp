@@ -1,5 +1,7 @@
 #include "gallery/Pages.h"
 
+#include "content/skins/Skins.h"
+
 #include "rewards/carousel/Carousel.h"
 #include "rewards/skins/SkinManager.h"
 
@@ -11,7 +13,14 @@ using namespace palette;
 constexpr int kItems = 6;
 enum class Kind { Balls, Splashes, Columns };
 
-void Item(Node parent, Node marker, Kind kind, int id) {
+/// A ball item shows the skin of its number, as play will show it.
+Sprite SkinPicture(Node darkroom, int id) {
+    const SkinPtr skin = SkinWithId(LoadAllSkins(), id);
+    Photograph(darkroom, *skin);
+    return skin->m_SkinSprite;
+}
+
+void Item(Node parent, Node darkroom, Node marker, Kind kind, int id) {
     const Node tile = Card(parent).Size(220);
     auto& item = tile.Add<ShopButton>();
     item.iD = id;
@@ -24,23 +33,23 @@ void Item(Node parent, Node marker, Kind kind, int id) {
     const Color color = std::array{kRose, kSky, kMint, kOrange, kVideo, kCoin}[id];
     if (kind == Kind::Columns)
         Pill(tile, color).Size(70, 160);
+    else if (kind == Kind::Splashes)
+        Picture(tile, fmt::format("splash/splat_{}", id + 1)).Size(150).Tint(color);
     else
-        Picture(tile, item.isPlatform ? fmt::format("splash/splat_{}", id + 1) : "shapes/circle")
-            .Size(150)
-            .Tint(color);
+        Picture(tile).Size(190).Get<Image>().sprite = SkinPicture(darkroom, id);
     item.overlay = Icon(tile, "lock", 64).Tint(kInk).TopRight(10, 10);
     item.progressionBar = Bar(tile).Size(180, 22).Bottom(18).Find("Fill");
     const Node price = CoinLabel(tile, std::to_string(item.price), 44).At(0, -150);
     item.priceBlock = id > 0 ? price : price.Inactive();
 }
 
-Node Carousel(Node canvas, Kind kind) {
+Node Carousel(Node canvas, Node darkroom, Kind kind) {
     const Node menu = canvas.Child("Carousel").Fill();
     auto& panel = menu.Add<SideScrollPanel>();
     panel.skinType =
         kind == Kind::Balls ? SideScrollPanel::SkinType::Skin : SideScrollPanel::SkinType::Splash;
     const Node items = menu.Child("Items"), marker = Highlight(menu.Child("Marker").Size(220));
-    for (int id = 0; id < kItems; ++id) Item(items, marker, kind, id);
+    for (int id = 0; id < kItems; ++id) Item(items, darkroom, marker, kind, id);
     panel.nativeContainer = items;
     panel.scrollableContainer = menu.Child("Lane").At(0, 200).Child("Row");
     panel.selectionTransform = marker->Parent();
@@ -69,9 +78,9 @@ void SkinCarousel(Sheet sheet) {
     choose.ballsTransform = tab("Balls", -340, &SkinChoose::OpenBalls);
     choose.platformsTransform = tab("Splashes", 0, &SkinChoose::OpenPlatforms);
     choose.branchesTransform = tab("Columns", 340, &SkinChoose::OpenBranches);
-    choose.menuBalls = Carousel(sheet.canvas, Kind::Balls);
-    choose.menuPlatforms = Carousel(sheet.canvas, Kind::Splashes).Inactive();
-    choose.menuBranches = Carousel(sheet.canvas, Kind::Columns).Inactive();
+    choose.menuBalls = Carousel(sheet.canvas, sheet.world, Kind::Balls);
+    choose.menuPlatforms = Carousel(sheet.canvas, sheet.world, Kind::Splashes).Inactive();
+    choose.menuBranches = Carousel(sheet.canvas, sheet.world, Kind::Columns).Inactive();
 }
 
 } // namespace

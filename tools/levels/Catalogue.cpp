@@ -9,7 +9,9 @@
 namespace quarn::levels {
 namespace {
 
-constexpr int kMainLevels = 120, kSpareLevels = 6, kThemedGroupLevels = 40, kExoticLevels = 10;
+// A group is read round and round, so each of the two that a player goes down is long enough for the climb.
+constexpr int kMainLevels = 500, kSpareLevels = 6, kThemedGroupLevels = 500, kBossLevels = 50,
+              kBonusLevels = 10;
 
 /// The level index at which each special ring is first met, alone.
 const std::map<int, std::string> kLessons{
@@ -28,14 +30,30 @@ void Seed(int group, int index) {
     random::Generator() = RandomGenerator(std::uint64_t(group) * 1000 + index);
 }
 
+constexpr int kMasteryFrom = 60, kLongestSpiralAt = 40;
+
 /// 0 at the first level, rising ever more slowly towards 1.
 float Maturity(int index) {
     return 1 - std::exp(-float(index) / 32);
 }
 
+/// Nothing until level 60, then the rest of the climb, to a plateau from about level 300.
+float Mastery(int index) {
+    return index <= kMasteryFrom ? 0 : 1 - std::exp(-float(index - kMasteryFrom) / 120);
+}
+
+float Difficulty(int index) {
+    return index == 0 ? 0 : 0.35f + 2.3f * Maturity(index) + 1.2f * Mastery(index);
+}
+
 /// Early on the whole width of a gap is safe to fall through; later only its middle.
 float FairMargin(int index) {
     return Lerp(42.f, 20.f, Maturity(index));
+}
+
+/// With both kinds of side level on, they take turns every fifth level from level 10 on, bonus levels first.
+int BossOfferedAt(int rank) {
+    return 15 + 10 * rank;
 }
 
 std::vector<std::string> RecurringSpecials(int index) {
@@ -48,15 +66,15 @@ std::vector<std::string> RecurringSpecials(int index) {
     const std::string lead =
         index <= kLessons.rbegin()->first + 1 ? known.back() : known[index * 7 % known.size()];
     std::vector<std::string> specials;
-    for (int i = 0; i < 2 + RoundToInt(3.4f * Maturity(index)); ++i)
+    for (int i = 0; i < 2 + RoundToInt(3.4f * Maturity(index) + 2 * Mastery(index)); ++i)
         specials.push_back(i % 2 ? Collections::GetRandom(known) : lead);
     return specials;
 }
 
 Brief MainBrief(int index) {
     Brief brief{.name = fmt::format("Level{}", index + 1),
-                .length = 13 + RoundToInt(24 * Maturity(index)) + index % 5,
-                .difficulty = index == 0 ? 0 : 0.35f + 2.3f * Maturity(index)};
+                .length = 13 + RoundToInt(24 * Maturity(index) + 12 * Mastery(index)) + index % 5,
+                .difficulty = Difficulty(index)};
     if (const auto lesson = kLessons.find(index); lesson != kLessons.end()) {
         brief.specials.assign(3, lesson->second);
         brief.isLesson = true;
@@ -83,7 +101,7 @@ std::vector<Pickup> PowersFor(int index) {
 
 LevelAsset Finished(LevelAsset level, int index) {
     MakeFair(level, FairMargin(index));
-    Sprinkle(level, PowersFor(index), 5);
+    Sprinkle(level, PowersFor(index), 1);
     return level;
 }
 
@@ -92,15 +110,16 @@ Entry MainLevel(int group, int index) {
     return {Finished(Design(*LevelGenerator::Instance, MainBrief(index)), index)};
 }
 
-/// Mostly spiral, with many coins.
+/// Mostly spiral, with a fever and the coins that it pays for.
 Entry FruitLevel(int group, int index) {
     Seed(group, index);
     LevelAsset level =
-        Design(*LevelGenerator::Instance,
-               {.name = fmt::format("Fruit{}", index + 1), .length = 8, .spiral = 8 + index / 2});
+        Design(*LevelGenerator::Instance, {.name = fmt::format("Fruit{}", index + 1),
+                                           .length = 8,
+                                           .spiral = 8 + std::min(index, kLongestSpiralAt) / 2});
     level.isBonus = true;
     MakeFair(level, 0);
-    Sprinkle(level, {}, 2);
+    Sprinkle(level, {Pickup::Fever}, 1);
     return {level, kFruits[(index + 3) / 5 % kFruits.size()]};
 }
 
@@ -139,22 +158,30 @@ Group SpareGroup(int group) {
     return levels;
 }
 
+/// Each as hard as the level at which it is offered.
 Group BossGroup() {
     Group levels;
-    for (LevelAsset& level : Generated(100, kExoticLevels, &LevelGenerator::GenerateBossLevels)) {
-        MakeFair(level, 30);
-        Sprinkle(level, {Pickup::Shield, Pickup::Fever, Pickup::Shield}, 6);
+    for (int rank = 0; rank < kBossLevels; ++rank) {
+        Seed(100, rank);
+        const int index = BossOfferedAt(rank);
+        LevelAsset level = DesignBoss(*LevelGenerator::Instance, fmt::format("Boss{}", rank + 1),
+                                      Difficulty(index), 3 + RoundToInt(4 * Maturity(index)));
+        MakeFair(level, FairMargin(index));
+        Sprinkle(level, {Pickup::Shield, Pickup::Fever, Pickup::Shield}, 2);
         levels.push_back({level});
     }
     return levels;
 }
 
-/// Shortest first.
+/// Shortest first. Their runs are short enough that a bonus level scores a few normal ones.
 Group BonusGroup() {
     Group levels;
-    for (LevelAsset& level : Generated(101, kExoticLevels, &LevelGenerator::GenerateASMRLevels)) {
+    for (int rank = 0; rank < kBonusLevels; ++rank) {
+        Seed(101, rank);
+        LevelAsset level =
+            DesignBonus(*LevelGenerator::Instance, fmt::format("Bonus{}", rank + 1), 4 + rank / 4, 6);
         MakeFair(level, 0);
-        Sprinkle(level, {}, 16);
+        Sprinkle(level, {Pickup::Fever}, 2);
         levels.push_back({level});
     }
     std::ranges::stable_sort(levels, {}, [](const Entry& entry) { return entry.level.platforms.size(); });

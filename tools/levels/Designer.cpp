@@ -7,12 +7,27 @@
 namespace quarn::levels {
 namespace {
 
-constexpr float kOffset = -Base::kRingSpacing;
+constexpr float kOffset = -Base::kRingSpacing, kStairOffset = -4.5f;
+constexpr int kBossStairRings = 5, kBossPlainRings = 4, kGentlestStair = 1;
+constexpr float kBossStairTurn = 15, kBonusStairTurn = 10;
+/// Beyond the first difficulty a boss level's stairs are ever more often steeper than the gentlest, and from
+/// the second each of its blocks ends in a gate.
+constexpr float kAnyStairDifficulty = 2, kGateDifficulty = 2.9f;
 /// Every pattern has its way down here, which is under the ball at a yaw of 0.
 constexpr float kGapYaw = 180;
 constexpr float kPickupHeight = 6;
 /// Now and then the gaps line up, for the joy of a combo.
 constexpr float kChuteOdds = 0.16f;
+/// How far a player turns the tower while the ball falls a ring's spacing further than usual: a fall of the
+/// usual spacing leaves no time to see danger under a gap and turn away from it.
+constexpr float kTurnInFall = 30;
+/// Half the ball's width in its lane, and a little to spare.
+constexpr float kBallHalfWidth = 8;
+/// How far below a fever pickup its coins may lie: three rings' fall, which a ball takes well within the
+/// fever's time unless a special ring holds it up on the way.
+constexpr float kFeverReach = 3 * Base::kRingSpacing;
+/// How far danger that moves by itself may come towards where it was laid.
+constexpr float kRestlessness = 18;
 
 /// The room that a special ring needs above and below itself, beyond that of a plain one.
 struct Room {
@@ -37,13 +52,59 @@ bool HasDangerNear(const std::string& pattern, float yaw, float margin) {
     });
 }
 
-/// The least turn of a ring that takes its danger away from this yaw of the tower.
-float FairTurn(const PlatformData& ring, float yaw, float margin) {
+int PoolSize(int pool) {
+    return int(rings::Table()["pools"][pool]["rings"].Items().size());
+}
+
+/// Whether a ring's danger is where it was laid: the turning kinds carry it round with them.
+bool StaysPut(const PlatformData& ring) {
+    return ring.platformDifficulty != rings::Pool("Turning").ID &&
+           ring.platformDifficulty != rings::Pool("Moving").ID;
+}
+
+/// The way down through each gap of a ring and the turn that a player has time for in that fall.
+struct Openings {
+    std::vector<float> yaws;
+    float reach = 0;
+};
+
+Openings OpeningsOf(const PlatformData& ring) {
+    Openings openings{.reach = kTurnInFall * std::max(0.f, -ring.offset / Base::kRingSpacing - 1)};
+    if (!StaysPut(ring)) return openings;
+    std::vector<rings::Run> gaps = rings::RunsOf(PatternOf(ring), ".", rings::kCells);
+    // A gap across the far side is one gap.
+    if (gaps.size() > 1 && gaps.front().first == 0 &&
+        gaps.back().first + gaps.back().cells == rings::kCells) {
+        gaps.back().cells += gaps.front().cells;
+        gaps.erase(gaps.begin());
+    }
+    for (const rings::Run& gap : gaps) openings.yaws.push_back(ring.platformAngle + gap.Yaw());
+    return openings;
+}
+
+/// Whether every gap above opens onto floor, or onto danger with clear floor within a turn in the fall.
+bool LandsClear(const Openings& above, const std::string& pattern, float angle) {
+    return std::ranges::all_of(above.yaws, [&](float yaw) {
+        for (float turn = 0; turn <= above.reach; turn += 3)
+            for (const float way : {turn, -turn})
+                if (!HasDangerNear(pattern, yaw - angle + way, kBallHalfWidth)) return true;
+        return false;
+    });
+}
+
+/// The least turn of a ring that takes its danger away from this yaw of the tower, and from under the
+/// gaps above, if there is one.
+std::optional<float> FairTurn(const PlatformData& ring, float yaw, const Openings& above, float margin) {
     const std::string pattern = PatternOf(ring);
-    for (float turn = 0; turn <= 180; turn += 3)
-        for (const float way : {turn, -turn})
-            if (!HasDangerNear(pattern, yaw - ring.platformAngle - way, margin)) return way;
-    return FairTurn(ring, yaw, margin - 3);
+    const bool checksGaps = StaysPut(ring);
+    if (pattern.find_first_of("XR") != std::string::npos) margin += kRestlessness;
+    for (; margin > -kBallHalfWidth; margin -= 3)
+        for (float turn = 0; turn <= 180; turn += 3)
+            for (const float way : {turn, -turn})
+                if (!HasDangerNear(pattern, yaw - ring.platformAngle - way, margin) &&
+                    (!checksGaps || LandsClear(above, pattern, ring.platformAngle + way)))
+                    return way;
+    return std::nullopt;
 }
 
 int DrawBand(const Brief& brief, float progress) {
@@ -86,17 +147,65 @@ LevelAsset Design(LevelGenerator& generator, const Brief& brief) {
     return generator.GetCurrentLevel();
 }
 
+LevelAsset DesignBoss(LevelGenerator& generator, const std::string& name, float difficulty, int blocks) {
+    const Brief brief{.name = name, .difficulty = difficulty};
+    generator.GenerateNewLevel(name);
+    float& angle = generator._constructAngle = 0;
+    const auto stairs = [&](int pool, int length, int direction) {
+        const bool isSteep = random::Value() < difficulty - kAnyStairDifficulty;
+        const int id = isSteep ? generator.DrawFrom(pool) : kGentlestStair;
+        generator.GenerateStairs(pool, id, length, kBossStairTurn, direction, kStairOffset, kOffset);
+    };
+    for (int block = 1; block < blocks; ++block) {
+        stairs(kBossStairPool, kBossStairRings, 1);
+        for (int ring = 0; ring < kBossPlainRings; ++ring) {
+            angle += bands::DrawWideTurn();
+            const int pool = DrawBand(brief, float(block) / float(blocks));
+            generator.AddPlatform(pool, generator.DrawFrom(pool), angle, kOffset);
+        }
+        if (difficulty >= kGateDifficulty) stairs(kBossGatePool, 1, -1);
+    }
+    stairs(kBossStairPool, kBossStairRings, 1);
+    return generator.GetCurrentLevel();
+}
+
+LevelAsset DesignBonus(LevelGenerator& generator, const std::string& name, int blocks, int stairLength) {
+    generator.GenerateNewLevel(name);
+    float& angle = generator._constructAngle = 0;
+    for (int block = 0, id = 0, direction = 1; block < blocks; ++block, direction = -direction) {
+        for (const int previous = id; id == previous;) id = generator.DrawFrom(kAsmrStairPool);
+        generator.GenerateStairs(kAsmrStairPool, id, stairLength + random::Range(-2, 3), kBonusStairTurn,
+                                 direction, kStairOffset, kOffset);
+        // A landing with its way down behind the ball ends most runs, so that a bonus level scores a few
+        // normal ones and not hundreds.
+        angle += 180;
+        generator.AddPlatform(kAsmrStairPool, id, angle, kOffset);
+        angle += bands::DrawTurn(0, 20);
+    }
+    return generator.GetCurrentLevel();
+}
+
 void MakeFair(LevelAsset& level, float margin) {
     const rings::Run start =
         rings::RunsOf(rings::ReadPattern(rings::Table()["start"]), ".", rings::kCells).at(0);
     float turned = 0, gap = start.Yaw();
+    Openings above{.yaws = {start.Yaw()}};
     bool isStair = false;
     for (PlatformData& ring : level.platforms) {
         ring.platformAngle += turned;
-        const float turn = isStair ? 0 : FairTurn(ring, gap, margin);
-        turned += turn;
-        ring.platformAngle = std::round(DeltaAngle(0, ring.platformAngle + turn));
+        std::optional<float> turn = isStair ? 0 : FairTurn(ring, gap, above, margin);
+        // Another ring of the same kind may fit where no turn of this one does.
+        const int drawn = ring.platformID,
+                  kinds = ring.platformDifficulty <= kHardPool ? PoolSize(ring.platformDifficulty) : 0;
+        for (int id = 0; !turn && id < kinds; ++id) {
+            ring.platformID = id;
+            turn = FairTurn(ring, gap, above, margin);
+        }
+        if (!turn) ring.platformID = drawn;
+        turned += turn.value_or(0);
+        ring.platformAngle = std::round(DeltaAngle(0, ring.platformAngle + turn.value_or(0)));
         gap = ring.platformAngle + kGapYaw;
+        above = OpeningsOf(ring);
         isStair = ring.offset > kOffset;
     }
 }
@@ -104,18 +213,28 @@ void MakeFair(LevelAsset& level, float margin) {
 void Sprinkle(LevelAsset& level, const std::vector<Pickup>& powers, int ringsPerCoin) {
     level.boosts.clear();
     const int length = int(level.platforms.size());
+    // The height of the last fever pickup, while no special ring has come since.
+    float fever = 0;
+    bool isFeverAbove = false;
     float height = 0;
     for (int index = 0, given = 0, sinceLast = 0; index < length; height += level.platforms[index++].offset) {
         const PlatformData& ring = level.platforms[index];
-        if (++sinceLast < 2 || ring.platformDifficulty > kBossGatePool) continue;
-        const bool isPowerDue =
-            given < std::ssize(powers) && index >= (given + 1) * length / (std::ssize(powers) + 2);
-        if (!isPowerDue && sinceLast < ringsPerCoin) continue;
+        if (ring.platformDifficulty > kBossGatePool) isFeverAbove = false;
+        if (++sinceLast < std::min(2, ringsPerCoin) || ring.platformDifficulty > kBossGatePool) continue;
         // Over the gap, where taking it is never a detour into danger; on a stair, in the gap itself.
         const float lift = index > 0 && level.platforms[index - 1].offset > kOffset ? 0 : kPickupHeight;
-        level.AddBoost({int(isPowerDue ? powers[given++] : Pickup::Coin),
-                        {0, height + lift, 0},
-                        Euler(0, ring.platformAngle, 0)});
+        const bool isPowerDue = sinceLast >= 2 && given < std::ssize(powers) &&
+                                index >= (given + 1) * length / (std::ssize(powers) + 2);
+        // A coin counts only while a fever runs.
+        const bool paysCoin =
+            isFeverAbove && fever - (height + lift) <= kFeverReach && sinceLast >= ringsPerCoin;
+        if (!isPowerDue && !paysCoin) continue;
+        const Pickup pickup = isPowerDue ? powers[given++] : Pickup::Coin;
+        if (pickup == Pickup::Fever) {
+            fever = height + lift;
+            isFeverAbove = true;
+        }
+        level.AddBoost({int(pickup), {0, height + lift, 0}, Euler(0, ring.platformAngle, 0)});
         sinceLast = 0;
     }
 }

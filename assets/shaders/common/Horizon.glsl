@@ -6,6 +6,7 @@
 @vector _Across 0 0 0 0
 @vector _Upward 0 0 0 0
 @vector _Fog 0 0 0 0
+@include common/Scene
 
 // The way through this pixel, one unit of depth long.
 vec3 Sight() { return _Corner.xyz + vUv.x * _Across.xyz + vUv.y * _Upward.xyz; }
@@ -16,7 +17,4 @@ vec3 Fogged(vec3 color, float depth) {
 }
 
 // Lays what the camera drew over a colour.
-vec4 BehindScene(vec3 color) {
-    vec4 scene = texelFetch(_MainTex, ivec2(vUv * vec2(textureSize(_MainTex, 0))), 0);
-    return scene + vec4(color, 1.0) * (1.0 - scene.a);
-}
+vec4 BehindScene(vec3 color) { return SceneOver(vec4(color, 1.0)); }

@@ -1,7 +1,5 @@
 // What the cameras drew, laid over the sky.
 @include common/Sky
+@include common/Scene
 
-vec4 Shade() {
-    vec4 scene = texelFetch(_MainTex, ivec2(vUv * vec2(textureSize(_MainTex, 0))), 0);
-    return scene + Sky() * (1.0 - scene.a);
-}
+vec4 Shade() { return SceneOver(Sky()); }

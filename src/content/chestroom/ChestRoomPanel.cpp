@@ -1,6 +1,8 @@
 #include "content/chestroom/ChestRoom.h"
 
+#include "content/props/Chest.h"
 #include "content/screens/CoinFlyIn.h"
+#include "content/skins/Skins.h"
 #include "content/style/Style.h"
 #include "rewards/chestroom/ChestRoomAdapter.h"
 #include "rewards/chestroom/ChestRoomCoinRewardEffect.h"
@@ -18,27 +20,62 @@ constexpr float kCell = 260;
 constexpr int kOrdinaryCoins[] = {10, 10, 15, 15, 20, 25, 30, 50};
 constexpr int kBestCoins = 150;
 
-void Pose(Object& chest, Vec2 scale, float tilt, const char* sprite = "icons/chest") {
-    chest.SetLocalScale({scale, 1});
-    chest.SetLocalEuler({0, 0, tilt});
-    chest.Get<Image>()->sprite = Sprite::Named(sprite);
+/// The chests stand in a studio of their own, one picture behind the whole grid, each where its cell is.
+constexpr float kPitch = 2;
+constexpr int kPictureSide = 512;
+/// Turned a little, and tipped towards the camera, so that the lid and one side show.
+constexpr Vec3 kStance{-22, 22, 0};
+
+/// The chest's hinge, which lifts its lid.
+Object& Hinge(Object& holder) {
+    return *holder.Find("Chest/Hinge");
+}
+
+void Pose(Object& holder, Vec3 scale, float tilt, float lid = 0) {
+    holder.SetLocalScale(scale);
+    holder.SetLocalEuler(kStance + Vec3{0, 0, tilt});
+    Hinge(holder).SetLocalEuler({lid, 0, 0});
 }
 
 void Appear(Object& chest, float t) {
-    Pose(chest, Vec2{Evaluate(Ease::OutBack, t)}, 0);
+    Pose(chest, Vec3{Evaluate(Ease::OutBack, t)}, 0);
 }
 void Giggle(Object& chest, float t) {
-    Pose(chest, Vec2{1 + 0.06f * std::sin(t * kPi)}, 9 * (1 - t) * std::sin(t * 6 * kPi));
+    Pose(chest, Vec3{1 + 0.06f * std::sin(t * kPi)}, 9 * (1 - t) * std::sin(t * 6 * kPi),
+         12 * std::sin(t * kPi) * std::abs(std::sin(t * 6 * kPi)));
 }
 
 /// Crouches and rattles, then springs open.
 void Burst(Object& chest, float t) {
     static const AnimationCurve kHeight{{0, 1}, {0.5f, 0.72f}, {0.68f, 1.3f}, {1, 1}};
-    const float height = kHeight.Evaluate(t);
-    const bool isOpen = t > 0.55f;
-    Pose(chest, {1 / std::sqrt(height), height}, isOpen ? 0 : 7 * std::sin(t * 50),
-         isOpen ? "icons/chest_open" : "icons/chest");
+    constexpr float kOpensAt = 0.55f;
+    const float height = kHeight.Evaluate(t), width = 1 / std::sqrt(height);
+    const bool isOpen = t > kOpensAt;
+    Pose(chest, {width, height, width}, isOpen ? 0 : 7 * std::sin(t * 50),
+         isOpen ? 115 * Evaluate(Ease::OutBack, (t - kOpensAt) / (1 - kOpensAt)) : 0);
 }
+
+/// Makes way for the card that shows what it held, which would not hide its lid.
+void Empty(Object& chest, float t) {
+    Pose(chest, Vec3{1 - Evaluate(Ease::InBack, t)}, 0, 115);
+}
+
+/// Where the chests of the grid's cells stand: each cell takes the next, in the order that the grid lays
+/// them out.
+struct ChestStudio {
+    Node set;
+    int columns = 3, made = 0;
+
+    Node NextChest() {
+        const int index = made++;
+        const Vec2 cell{float(index % columns) - float(columns - 1) / 2,
+                        float(columns - 1) / 2 - float(index / columns)};
+        const Node holder =
+            set.Child(fmt::format("Chest{}", index)).At(cell.x * kPitch, cell.y * kPitch).Scaled(0);
+        Chest(holder).At(0, -0.4f).Scaled(1.2f);
+        return holder;
+    }
+};
 
 Template RevealCard(bool showsAmount) {
     return {"Reveal", [=](Node root) {
@@ -57,28 +94,30 @@ Template RevealCard(bool showsAmount) {
             }};
 }
 
-void ChestCell(Node root) {
+void ChestCell(Node root, ChestStudio& studio) {
     root.Size(kCell);
-    Plate(root, kTile).Fill();
+    root.Add<TouchArea>();
     MakeButton(root);
     auto& chest = root.Add<room::Chest>();
     chest.chestHidderBig = RevealCard(false);
     chest.chestHidderText = RevealCard(true);
 
-    const Node model = Icon(root, "chest", 200);
-    auto& trigger = model.Add<room::ChestAnimationTrigger>();
+    auto& trigger = root.Add<room::ChestAnimationTrigger>();
     trigger.chest = chest;
-    chest.chestVisual = model.Add<room::ChestVisual>();
+    chest.chestVisual = root.Add<room::ChestVisual>();
     constexpr float kOpenSeconds = 0.6f;
     chest.chestVisual->animator =
-        model.Add<Animator>()
+        studio.NextChest()
+            .Add<Animator>()
             .AddState({.name = "Idle"})
             .AddState({.name = "Show", .seconds = 0.45f, .pose = Appear, .next = "Idle"})
             .AddState({.name = "Giggle", .seconds = 0.6f, .pose = Giggle, .next = "Idle"})
             .AddState({.name = "Open",
                        .seconds = kOpenSeconds,
                        .pose = Burst,
+                       .next = "Emptied",
                        .cues = {{kOpenSeconds, {trigger, &room::ChestAnimationTrigger::ChestOpened}}}})
+            .AddState({.name = "Emptied", .seconds = 0.3f, .pose = Empty})
             .AddTrigger("Show", "Show")
             .AddTrigger("Open", "Open")
             .AddTrigger("Giggle", "Giggle", "Idle");
@@ -111,14 +150,29 @@ Node BestPrize(Node screen) {
     return plate;
 }
 
-room::ChestRoomView& RoomView(Node screen) {
+/// The tiles under the cells, then the picture of the chests, and then the cells, which take the taps and
+/// hold what a chest gave.
+room::ChestRoomView& RoomView(Node root, Node screen) {
     auto& view = screen.Add<room::ChestRoomView>();
     view.bestRewardArea = BestPrize(screen);
 
-    const Node grid = Grid(Panel(screen, 920, 930).At(0, -60), 3, Vec2{kCell}).At(0, 8);
+    constexpr int kColumns = 3;
+    constexpr float kSpacing = 24, kSpan = kColumns * kCell + (kColumns - 1) * kSpacing;
+    const Node panel = Panel(screen, 920, 930).At(0, -60);
+    const Node tiles = Grid(panel, kColumns, Vec2{kCell}, kSpacing).At(0, 8);
+    for (int i = 0; i < view.chestsMax; ++i) Plate(tiles, kTile).Size(kCell);
+
+    const Sprite picture = BlankPicture(kPictureSide);
+    Picture(panel).Size(kSpan).At(0, 8).Get<Image>().sprite = picture;
+    const Studio studio = OpenStudio(root, "ChestStudio", picture, {0, 0, -20});
+    auto& camera = studio.camera.Get<Camera>();
+    camera.orthographicSize = kSpan / 2 / (kCell + kSpacing) * kPitch;
+    const auto chests = std::make_shared<ChestStudio>(ChestStudio{studio.set, kColumns});
+
+    const Node grid = Grid(panel, kColumns, Vec2{kCell}, kSpacing).At(0, 8);
     view.chestArea = grid.Add<room::ChestArea>();
     view.chestArea->chestGrid = grid;
-    view.chestArea->chest = {"Chest", ChestCell};
+    view.chestArea->chest = {"Chest", [chests](Node cell) { ChestCell(cell, *chests); }};
 
     view.keyArea = Row(screen, 30).Size(600, 150).At(0, -650).Add<room::KeyArea>();
     view.keyArea->keyTemplate = {"Key", RoomKey};
@@ -146,7 +200,7 @@ void Room(Node root) {
 
     Backdrop(screen);
     Ribbon(screen, Tr("CHEST_ROOM_TITLE"), kOrange).Width(820).At(0, 720);
-    adapter.chestRoomView = RoomView(screen);
+    adapter.chestRoomView = RoomView(root, screen);
     adapter.rvButton = VideoButton(screen, "MoreKeys", Tr("CHEST_ROOM_MORE_KEYS"))
                            .Size(680, 170)
                            .At(0, -655)

@@ -22,7 +22,7 @@ Surface Machinery() {
 void SoundsWhenNear(Event<>& event, Node ring, std::string clip) {
     event.Add(*ring, [ring, clip] {
         const float below = mc::Instance()->object.Position().y - ring->Position().y;
-        if (mc::Instance()->isActive && below > 0 && below < 15) audio::Play(clip);
+        if (mc::Instance()->isActive && below > 0 && below < 15) audio::Play(*ring, clip);
     });
 }
 

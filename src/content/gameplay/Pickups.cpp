@@ -29,7 +29,7 @@ private:
             sparkle->object.SetParent(object);
             sparkle->Play();
         }
-        if (!sound.empty()) audio::Play(sound);
+        if (!sound.empty()) audio::Play(object, sound);
     }
 
     std::string tag_;

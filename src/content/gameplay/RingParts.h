@@ -16,8 +16,8 @@ public:
     explicit TouchSound(std::string clip, float pitch = 1) : clip_(std::move(clip)), pitch_(pitch) {}
 
 private:
-    void OnContactEnter(const Contact&) override { audio::Play(clip_, 1, pitch_); }
-    void OnTriggerEnter(Collider&) override { audio::Play(clip_, 1, pitch_); }
+    void OnContactEnter(const Contact&) override { audio::Play(object, clip_, 1, pitch_); }
+    void OnTriggerEnter(Collider&) override { audio::Play(object, clip_, 1, pitch_); }
 
     std::string clip_;
     float pitch_;

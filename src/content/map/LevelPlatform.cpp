@@ -72,10 +72,14 @@ void Footing(Node body) {
     });
 }
 
+MaterialPtr SelectedDeck() {
+    return DeckMaterial("Selected", 0xD97800, 0xFFB716, 0xFFF09A);
+}
+
 void Deck(Node body, SagaMapLevelObject& platform) {
     platform.lockedMat = DeckMaterial("Locked", 0x7F74BA, 0xB9B0E2, 0xEAE5FC);
     platform.unlockedMat = DeckMaterial("Unlocked", 0x0C8590, 0x22C4B4, 0x9BFCE6);
-    platform.selectedMat = DeckMaterial("Selected", 0xD97800, 0xFFB716, 0xFFF09A);
+    platform.selectedMat = SelectedDeck();
     platform.meshRenderer = Solid(body, "Deck", SharedMesh("Deck", DeckModel), platform.lockedMat);
     Footing(body);
     for (const Color color : {kPaper, kRose})
@@ -93,6 +97,8 @@ Ref<WorldText> Number(Node body) {
     number.style = {.size = 0.36f, .minSize = 0.1f, .outline = 0.034f, .outlineColor = kInk, .drop = 0.026f};
     number.box = {1.15f, 0};
     number.sortOrder = chart::kNumbers;
+    // The ball bounces up before the numbers of the levels ahead: they stay over it, to be read.
+    number.material = resources::Shared("Map/Number", [] { return Material::Create("Label"); });
     return number;
 }
 
@@ -157,7 +163,10 @@ Node SidePlatform(Node parent, std::string name, std::string_view sign, Material
     auto& platform = root.Add<SagaMapLevelObjectDumb>();
 
     const Node body = root.Child("Body").At(0, chart::kSeaLevel).Scaled({kShrunk, 1, kShrunk});
-    Solid(body, "Deck", SharedMesh("Deck", DeckModel), std::move(deck));
+    // Selected, it turns gold as a level's platform does; its sign still says which kind it is.
+    platform.lockedMat = platform.unlockedMat = deck;
+    platform.selectedMat = SelectedDeck();
+    platform.meshRenderer = Solid(body, "Deck", SharedMesh("Deck", DeckModel), std::move(deck));
     Footing(body);
     Foam(body, kRadius);
     Feedbacks(body, platform);

@@ -35,7 +35,7 @@ void ZoneRibbon(Node canvas, SagaMapZoningManager& zoning) {
 void MainMenu(Node canvas, Node play) {
     const Node holder = canvas.Child("MainMenuManager").Fill();
     auto& manager = holder.Add<SagaMapMainMenuManager>();
-    const Node menu = Row(holder, 20).Named("MainMenu").Size(460, 132).TopLeft(36, 36);
+    const Node menu = Row(holder, 20).Named("MainMenu").Size(610, 132).TopLeft(36, 36);
     menu.Get<StackLayout>().alignment.x = 0;
     manager.MainMenuObject = menu;
     manager.PlayLevelButton = play;
@@ -46,6 +46,11 @@ void MainMenu(Node canvas, Node play) {
     manager.soundIcon = sound.Find("Icon");
     manager.soundOnSprite = Sprite::Named("icons/sound_on");
     manager.soundOffSprite = Sprite::Named("icons/sound_off");
+    const Node vibration = IconButton(menu, "Vibration", "vibration")
+                               .OnClick({manager, &SagaMapMainMenuManager::OnToggleVibrationClick});
+    manager.vibrationIcon = vibration.Find("Icon");
+    manager.vibrationOnSprite = Sprite::Named("icons/vibration");
+    manager.vibrationOffSprite = Sprite::Named("icons/vibration_off");
     IconButton(menu, "GameServices", "podium")
         .OnClick({manager, &SagaMapMainMenuManager::OnShowGameCenterClick});
     if (Tarnmoss().PrivacyApplies())

@@ -65,7 +65,8 @@ void AddSingularMissions(const Stage& stage) {
     const Node root = stage.scene.Child("SingularMissions");
     MissionCard(CanvasLayer(root, "Canvas", kCardOrder));
     auto& manager = root.Add<SingularMissionsManager>();
-    manager.Configuration = resources::Shared("SingularMissions", ReadSingularMissions);
+    resources::Shared("SingularMissions", ReadSingularMissions);
+    manager.Configuration = resources::Load<SingularMissionsConfiguration>("SingularMissions");
     manager.CoinTemplate = {"CoinBurst", CoinBurst};
 }
 

@@ -73,6 +73,7 @@ void Tabs(Node bar, NavBarManager& manager, NavBarCanvasSwitcher& switcher) {
     const Node soon = Tab(row, "Soon", Leaderboard, "lock", Tr("NAVBAR_SOON"));
     IconOf(soon).Tint(kMuted);
     soon.Get<NavBarLegacyGenericButton>().ChangeNavBarButtonVisualOnSelect = false;
+    soon.Get<NavBarLegacyGenericButton>().lockedIcon = IconOf(soon);
     optional.ComingSoonButtonObject = soon;
 
     const Node video = Circle(IconOf(play), 48, kVideo).Named("VideoBadge").TopRight(-24, -8).Inactive();

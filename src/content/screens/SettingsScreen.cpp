@@ -49,10 +49,9 @@ void SettingsScreen(Node canvas, UI& ui) {
     view.m_FadeOutDuration = 0;
 
     Dimmer(screen);
-    const Node panel = Panel(screen, 860, Tarnmoss().PrivacyApplies() ? 870 : 700, Tr("SETTINGS_TITLE"));
-    CloseButton(panel).OnClick({ui, &UI::SettingsClicked});
+    const Node list = FittedPanel(screen, 860, Tr("SETTINGS_TITLE"));
+    CloseButton(list).OnClick({ui, &UI::SettingsClicked});
 
-    const Node list = Column(panel, 26).Fill(0, 50, 0, 100);
     ui.soundButton = SwitchRow(list, "Sound", "sound_on", Tr("SETTINGS_SOUND"), view.m_SoundObjects,
                                {view, &SettingsView::ChangeSoundState})
                          .Inactive();

@@ -20,6 +20,9 @@ using namespace palette;
 
 constexpr int kShopOrder = 78;
 constexpr float kButtonHeight = 156;
+constexpr float kSheetHeight = 780, kCellHeight = 222, kCellSpacing = 18;
+/// Round the three rows of cells that a page shows at a time.
+constexpr float kRoundCells = (kSheetHeight - 3 * kCellHeight - 2 * kCellSpacing) / 2 - kScrollPadding;
 /// Narrower than a tab, so that a long word keeps off its edges.
 constexpr float kTabLabelWidth = 156;
 
@@ -151,11 +154,14 @@ Ref<Text> Page(Node body, Node sheet, SkinShopView& view, int index) {
     dot.notificationObject = Badge(tab).Inactive();
     view.tabButtons.push_back(MakeButton(tab));
 
-    const Node grid = Grid(sheet, look.columns, {look.columns == 3 ? 292 : 215, 222}, 18).At(0, 8).Inactive();
-    auto& page = grid.Add<SkinParent>();
-    page.m_SkinType = type;
-    page.m_ButtonHolder = Buttons(body, type);
-    view.pages.push_back(grid);
+    // However many skins it has: more than three rows scroll.
+    const Scroller page =
+        ScrollGrid(sheet, look.columns, {look.columns == 3 ? 292 : 215, kCellHeight}, kCellSpacing);
+    page.view.Fill(0, kRoundCells, 0, kRoundCells).Inactive();
+    auto& cells = page.content.Add<SkinParent>();
+    cells.m_SkinType = type;
+    cells.m_ButtonHolder = Buttons(body, type);
+    view.pages.push_back(page.view);
     return label;
 }
 
@@ -196,7 +202,7 @@ void ShopScreen(const Stage& stage, SkinManager& skins) {
     Backdrop(screen);
     const Node body = screen.Child("Body").Size(1080, 1920 - kNavBarHeight).At(0, kNavBarHeight / 2);
     shop.skinPreviewObject = Preview(stage.scene, body);
-    const Node sheet = PopsOn(view.onFirstOpening, Panel(body, 980, 780).Top(700));
+    const Node sheet = PopsOn(view.onFirstOpening, Panel(body, 980, kSheetHeight).Top(700));
     const Sprite tile = Plate(sheet).Inactive().Get<Image>().sprite;
     auto& tabLabels = body.Add<EvenTextSize>();
     for (int i = 0; i < std::ssize(kPages); ++i) {

@@ -1,5 +1,6 @@
 #include "content/skins/Skins.h"
 
+#include "content/gameplay/Paints.h"
 #include "content/props/Props.h"
 
 namespace quarn {
@@ -7,6 +8,17 @@ namespace {
 
 /// A model is described one unit in radius, and built three.
 constexpr float kModelScale = 3;
+/// The colour of a part that takes the ball's colour of the screen that shows it.
+constexpr std::string_view kGameColor = "game";
+
+/// The body's: a little glossier than the trim's.
+MaterialPtr GlossyMaterial() {
+    return resources::Shared("SkinBody", [] {
+        const MaterialPtr material = Material::Create("Lit");
+        material->SetFloat("_Gloss", 0.7f);
+        return material;
+    });
+}
 
 Mesh Star() {
     std::vector<Vec2> outline;
@@ -43,8 +55,16 @@ Mesh UnitShape(const Data& part) {
     }
 }
 
+/// What a part is painted with: its own colour, the skin's, or none when it takes the game's.
+enum class Coat { Skin, Own, Game };
+
+Coat CoatOf(const Data& part) {
+    if (!part.Has("color")) return Coat::Skin;
+    return part["color"].As<std::string>() == kGameColor ? Coat::Game : Coat::Own;
+}
+
 /// A part is scaled, turned and moved, and may then be mirrored or repeated about an axis.
-Mesh PartMesh(const Data& part) {
+Mesh PartMesh(const Data& part, Color paint) {
     Mesh one = UnitShape(part)
                    .Scaled(part.Get("size", Vec3{1}))
                    .Turned(part.Get("turn", Vec3{0}))
@@ -54,14 +74,22 @@ Mesh PartMesh(const Data& part) {
     const int copies = part.Get("copies", 1);
     for (int i = 0; i < copies; ++i)
         all += one.Turned(part.Get("about", kUp) * (360 * float(i) / float(copies)));
-    return all.Painted(part.Get("color", kWhite)).Scaled(Vec3{kModelScale});
+    return all.Painted(paint).Scaled(Vec3{kModelScale});
 }
 
-/// The body is the parts without a colour of their own, and the trim is the others.
-Mesh Assemble(const Data& skin, bool isTrim) {
+/// A part that takes the game's colour is white, so that its material alone colours it.
+Color PaintOf(const Data& skin, const Data& part) {
+    switch (CoatOf(part)) {
+    case Coat::Skin: return skin["color"].As<Color>();
+    case Coat::Own: return part["color"].As<Color>();
+    default: return kWhite;
+    }
+}
+
+Mesh Assemble(const Data& skin, Coat coat) {
     Mesh mesh;
     for (const Data& part : skin["parts"].Items())
-        if (part.Has("color") == isTrim) mesh += PartMesh(part);
+        if (CoatOf(part) == coat) mesh += PartMesh(part, PaintOf(skin, part));
     return mesh;
 }
 
@@ -69,16 +97,24 @@ Mesh Assemble(const Data& skin, bool isTrim) {
 
 Template SkinModel(const Data& skin) {
     const auto name = skin["name"].As<std::string>();
-    const MaterialPtr base = Material::Create("Lit");
-    base->SetColor("_Color", skin["color"].As<Color>()).SetFloat("_Gloss", 0.7f);
+    for (const Data& part : skin["parts"].Items()) PaintOf(skin, part); // a missing or bad colour fails here
     return {name, [=](Node root) {
+                // Only the parts that take the game's colour change with the screen, and the rest keep the
+                // skin's own colours everywhere. Shown on its own, the skin gives those parts the ball's
+                // colours of the level at hand, as play will.
                 auto& visual = root.Add<SkinVisual>();
-                visual.m_BaseMaterial = base;
-                visual.m_Visuals = {
-                    Solid(root, "Body", SharedMesh("SkinBody" + name, [&] { return Assemble(skin, false); }),
-                          base)};
-                const MeshPtr trim = SharedMesh("SkinTrim" + name, [&] { return Assemble(skin, true); });
-                if (!trim->indices.empty()) Solid(root, "Trim", trim, PlainMaterial("Lit"));
+                visual.m_BaseMaterial = Paints::Get().ball;
+                const auto part = [&](const char* piece, Coat coat,
+                                      const MaterialPtr& material) -> Ref<MeshRenderer> {
+                    const MeshPtr mesh = SharedMesh(fmt::format("Skin{}{}", piece, name),
+                                                    [&] { return Assemble(skin, coat); });
+                    if (mesh->indices.empty()) return {};
+                    return Solid(root, piece, mesh, material).Get<MeshRenderer>();
+                };
+                part("Body", Coat::Skin, GlossyMaterial());
+                part("Trim", Coat::Own, PlainMaterial("Lit"));
+                if (const auto game = part("Game", Coat::Game, visual.m_BaseMaterial))
+                    visual.m_Visuals = {game};
             }};
 }
 

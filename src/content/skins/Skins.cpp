@@ -52,6 +52,8 @@ ChallengeTask ReadTask(const Data& data) {
             .description = data["description"].As<std::string>()};
 }
 
+} // namespace
+
 void Photograph(Ref<Object> darkroom, const SkinData& skin) {
     Instantiate(
         Template{"Portrait",
@@ -62,8 +64,6 @@ void Photograph(Ref<Object> darkroom, const SkinData& skin) {
                  }},
         darkroom);
 }
-
-} // namespace
 
 Sprite BlankPicture(int side) {
     return Sprite::FromTexture(MakeRenderTexture(Int2{side}));

@@ -25,5 +25,7 @@ struct Studio {
 };
 Studio OpenStudio(Node parent, std::string name, const Sprite& picture, Vec3 cameraPosition);
 Sprite BlankPicture(int side);
+/// Draws a skin on its own into its picture, `m_SkinSprite`, in a studio under `darkroom`.
+void Photograph(Ref<Object> darkroom, const SkinData& skin);
 
 } // namespace quarn

@@ -5,7 +5,7 @@
 namespace quarn {
 namespace {
 
-constexpr float kScrollPadding = 16, kRowHeight = 140;
+constexpr float kRowHeight = 140;
 
 bool IsColumn(Node node) {
     const auto* stack = node->TryGet<StackLayout>();

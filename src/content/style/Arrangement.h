@@ -12,6 +12,9 @@ Node Grid(Node parent, int columns, Vec2 cellSize, float spacing = 24);
 /// Takes up the spare room of a row or a column.
 Node Spacer(Node parent);
 
+/// The room that a scrolling list or grid leaves round its items.
+constexpr float kScrollPadding = 16;
+
 /// A view that scrolls, covering its parent until given a size, and its "Content", which the items go under.
 struct Scroller {
     Node view, content;

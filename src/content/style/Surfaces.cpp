@@ -91,6 +91,17 @@ Node Panel(Node parent, float width, float height, const Words& title) {
     return BouncingOpen(panel);
 }
 
+Node FittedPanel(Node parent, float width, const Words& title, float spacing) {
+    constexpr float kUnderTitle = 120, kFoot = 70;
+    const Node panel = Panel(parent, width, 0, title);
+    auto& stack = panel.Add<StackLayout>();
+    stack.axis = StackLayout::Axis::Vertical;
+    stack.spacing = spacing;
+    stack.fitsContent = true;
+    stack.padding = {0, kFoot, 0, title.text.empty() ? kFoot : kUnderTitle};
+    return panel;
+}
+
 Node Ribbon(Node parent, const Words& title, Color color) {
     const Node ribbon =
         Sliced(parent, "shapes/ribbon", color).Named("Ribbon").Size(760, 160).Marked(canvas::Role::Heading);

@@ -22,6 +22,9 @@ Node Glow(Node parent, float size, Color color = kWhite.WithAlpha(0.6f));
 /// A sheet of paper with a lip, which catches taps. With a title it wears a "Ribbon" that covers its top 84
 /// units.
 Node Panel(Node parent, float width, float height, const Words& title = {});
+/// A panel as tall as what it holds: its arranged children stack down from under the title, `spacing` apart,
+/// and it grows or shrinks as they come and go.
+Node FittedPanel(Node parent, float width, const Words& title = {}, float spacing = 26);
 Node Ribbon(Node parent, const Words& title, Color color = palette::kVideo);
 /// A small raised sheet, such as a row of a list.
 Node Card(Node parent, Color color = palette::kPaper);

@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/audio/Speaker.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/core/Assets.h"
 
 #include <SDL_audio.h>
@@ -108,6 +109,10 @@ void Play(std::string_view clip, float volume, float pitch) {
     Start(clip, SafeTone(volume, pitch));
 }
 
+void Play(const Object& from, std::string_view clip, float volume, float pitch) {
+    if (!canvas::IsOutOfView(from)) Start(clip, SafeTone(volume, pitch));
+}
+
 float ListenerVolume() {
     return mixer->volume;
 }
@@ -132,7 +137,7 @@ AudioSource::AudioSource(std::string clip) : clip(std::move(clip)) {}
 
 void AudioSource::Play() {
     Stop();
-    if (!object.IsActive()) return;
+    if (canvas::IsOutOfView(object)) return;
     if (auto voice = audio::Start(clip, audio::ToneOf(*this))) {
         voice->source = this;
         audio::mixer->voices.push_back(*voice);
@@ -140,7 +145,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(std::string_view oneShotClip, float volumeScale) {
-    audio::Play(oneShotClip, volume * volumeScale, pitch);
+    audio::Play(object, oneShotClip, volume * volumeScale, pitch);
 }
 
 void AudioSource::Stop() {

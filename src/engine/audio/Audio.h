@@ -14,7 +14,8 @@ public:
 
     explicit AudioSource(std::string clip = {});
 
-    /// Starts the clip over. It stops when the object is deactivated.
+    /// Starts the clip over, unless the object is out of view (see `canvas::IsOutOfView`): what the player
+    /// cannot see makes no sound. It stops when the object is deactivated.
     void Play();
     /// Plays a clip over whatever is playing, with this source's pitch and volume.
     void PlayOneShot(std::string_view oneShotClip, float volumeScale = 1);
@@ -30,6 +31,8 @@ namespace audio {
 
 /// Plays a sound to its end, whatever happens to the scene.
 void Play(std::string_view clip, float volume = 1, float pitch = 1);
+/// The same, for a sound that comes from an object: none when the player cannot see it.
+void Play(const Object& from, std::string_view clip, float volume = 1, float pitch = 1);
 
 float ListenerVolume();
 void SetListenerVolume(float volume);

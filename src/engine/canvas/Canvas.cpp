@@ -114,6 +114,21 @@ void Refresh() {
     LayoutGroup::ArrangeAll(true);
 }
 
+bool IsOutOfView(const Object& object) {
+    if (!object.IsActive()) return true;
+    const std::vector<Showing> painted = Collect(Purpose::Painting);
+    const bool onCanvas = bool(object.GetInParent<Canvas>());
+    const auto isUnder = [&](const Showing& each) { return each.component->object.IsUnder(object); };
+    // Painted over an object on a canvas is what comes after its first graphic, bar its own.
+    auto from = painted.begin();
+    if (onCanvas && (from = std::ranges::find_if(painted, isUnder)) == painted.end()) return false;
+    return std::any_of(from, painted.end(), [&](const Showing& each) {
+        return each.graphic && !isUnder(each) &&
+               FillsTheScreen(*each.graphic,
+                              each.graphic->color.WithAlpha(each.graphic->color.a * each.alpha), each.clip);
+    });
+}
+
 void Paint(DrawList& list) {
     for (const Showing& showing : Collect(Purpose::Painting))
         Guarded(showing.component->object, [&] { PaintOne(list, showing); });

@@ -51,6 +51,9 @@ void UpdateLayout();
 /// The runtime's step: follows the screen's shape, and arranges the groups in which something changed.
 void Refresh();
 void Paint(DrawList& list);
+/// True when a player cannot see the object: it is inactive, or a graphic that fills the screen without a
+/// see-through pixel is painted over it. The world beneath the canvases is covered by any such graphic.
+bool IsOutOfView(const Object& object);
 
 } // namespace canvas
 } // namespace engine

@@ -8,7 +8,6 @@
 #include <charconv>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -30,6 +29,34 @@ std::optional<std::string> PathTo(const Json& from, const Json& target) {
         if (const auto rest = PathTo(child, target))
             return (from.is_array() ? "[" + key + "]" : "." + key) + *rest;
     return {};
+}
+
+/// How deeply the arrays and objects of a text nest. For text that is not JSON the answer is of no use, but
+/// then the parser refuses it anyway.
+int NestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+std::string MegabytesOf(std::size_t bytes) {
+    return fmt::format("{} MB", bytes >> 20);
 }
 
 template <class Vector>
@@ -55,12 +82,26 @@ std::optional<fs::path> assets::Find(std::string_view name) {
     return {};
 }
 
+std::string ReadText(const fs::path& path) {
+    std::error_code unknown;
+    if (fs::is_directory(path, unknown)) throw AssetError(fmt::format("{} is a folder", path.string()));
+    std::ifstream file(path, std::ios::binary);
+    std::string text;
+    // In pieces, since the size that a path reports may be false, or endless.
+    for (char piece[64 * 1024]; file && text.size() <= kLargestText;) {
+        file.read(piece, sizeof piece);
+        text.append(piece, std::size_t(file.gcount()));
+    }
+    if (file.bad() || (!file && !file.eof())) throw AssetError(fmt::format("cannot read {}", path.string()));
+    if (text.size() > kLargestText)
+        throw AssetError(fmt::format("{} holds more than {}", path.string(), MegabytesOf(kLargestText)));
+    return text;
+}
+
 std::string assets::Read(std::string_view name) {
-    std::ifstream file(Find(name).value_or(""), std::ios::binary);
-    if (!file) throw AssetError(fmt::format("{}: the asset is missing", name));
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+    const auto path = Find(name);
+    if (!path) throw AssetError(fmt::format("{}: the asset is missing", name));
+    return ReadText(*path);
 }
 
 std::vector<std::string> assets::List(std::string_view folder) {
@@ -82,6 +123,10 @@ Data Data::Load(std::string_view assetName) {
 }
 
 Data Data::Parse(std::string_view text, std::string source) {
+    if (text.size() > kLargestText)
+        throw AssetError(fmt::format("{}: longer than {}", source, MegabytesOf(kLargestText)));
+    if (NestingDepth(text) > kDeepestJson)
+        throw AssetError(fmt::format("{}: nested more than {} deep", source, kDeepestJson));
     try {
         const auto document = std::make_shared<const Document>(Json::parse(text), source);
         return {document, &document->root};

@@ -16,6 +16,15 @@ struct AssetError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The most that the game reads of a text file, and the deepest that a JSON document may nest: far beyond any
+/// real file, and far short of what would run out of memory or of stack.
+inline constexpr std::size_t kLargestText = 4 << 20;
+inline constexpr int kDeepestJson = 256;
+
+/// The whole of a file, or of whatever the path names, up to `kLargestText` bytes. Raises `AssetError`,
+/// naming the path, when it cannot be read or holds more.
+std::string ReadText(const std::filesystem::path& path);
+
 /// The files that ship with the game, named by their path under the asset folders.
 namespace assets {
 
@@ -33,7 +42,8 @@ std::vector<std::string> List(std::string_view folder);
 class Data {
 public:
     static Data Load(std::string_view assetName);
-    /// `source` names the text in error messages.
+    /// `source` names the text in error messages. A text longer than `kLargestText`, or nested deeper than
+    /// `kDeepestJson`, is refused.
     static Data Parse(std::string_view text, std::string source);
 
     bool Has(std::string_view member) const;

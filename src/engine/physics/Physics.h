@@ -63,6 +63,11 @@ public:
     /// The runtime's step.
     static void StepAll();
 
+    /// How far `turning` may turn about its parent's y axis, up to `degrees` either way, before one of its
+    /// colliders meets this body where none meets it now. A turn cut short there meets the body as a slower
+    /// one, spread over many steps, would: nothing passes through it unfelt.
+    float TurnUntilTouch(const Object& turning, float degrees) const;
+
 private:
     struct Touch {
         Ref<Collider> collider;

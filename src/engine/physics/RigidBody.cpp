@@ -7,6 +7,9 @@ namespace {
 
 Static<std::vector<Ref<RigidBody>>> enabledBodies;
 
+/// The longest step of a turn, as a share of the body's radius where the body lies.
+constexpr float kTurnStep = 0.25f;
+
 /// The other side hears first, since the body may well answer by deactivating it.
 void Announce(Collider& own, Collider& other, Vec3 point, Vec3 normal, bool entered) {
     if (other.isTrigger || own.isTrigger) {
@@ -80,6 +83,58 @@ void RigidBody::Step() {
             touches.push_back({collider, touch->point, touch->normal, from + touch->travelled, touch->gap});
     }
     Report(*own, std::move(touches));
+}
+
+float RigidBody::TurnUntilTouch(const Object& turning, float degrees) const {
+    const Collider* own = object.TryGet<Collider>();
+    if (degrees == 0 || !own || !own->IsActiveAndEnabled() || own->shape.Solids().empty()) return degrees;
+    const ConvexShape& sphere = own->shape.Solids().front();
+    const float radius = sphere.radius * physics::LargestScale(object.WorldMatrix());
+    const Vec3 pivot = turning.Position(), arm = object.ToWorld(sphere.points.front()) - pivot;
+    const Quat parent = turning.Rotation() * glm::inverse(turning.LocalRotation());
+    const Vec3 axis = parent * kUp;
+    const float height = glm::dot(arm, axis), lane = glm::length(arm - axis * height);
+
+    // Only what comes within reach of the circle that the body runs round the axis, seen from the turning
+    // object.
+    const auto meetsCircle = [&](Vec3 center, float extent) {
+        const Vec3 offset = center - pivot;
+        const float up = glm::dot(offset, axis), out = glm::length(offset - axis * up);
+        return std::abs(up - height) <= extent + radius && std::abs(out - lane) <= extent + radius;
+    };
+    std::vector<const Collider*> near;
+    const_cast<Object&>(turning).Visit([&](Object& each) {
+        if (!each.MayContain(Contents::Colliders) || !each.IsActive() || &each == &object) return false;
+        if (each.reach > 0 && !meetsCircle(each.Position(), each.reach)) return false;
+        for (const auto& component : each.Components()) {
+            if (typeid(*component) != typeid(Collider) || !component->IsActiveAndEnabled()) continue;
+            const auto& collider = static_cast<const Collider&>(*component);
+            const Bounds bounds = collider.WorldBounds();
+            const bool felt = std::ranges::any_of(
+                touching_, [&](const Touch& touch) { return touch.collider.Get() == &collider; });
+            if (!felt && !bounds.IsEmpty() && meetsCircle(bounds.Center(), glm::length(bounds.Size()) / 2))
+                near.push_back(&collider);
+        }
+        return true;
+    });
+    if (near.empty()) return degrees;
+
+    // Steps short enough that nothing thinner than the body can slip between two of them.
+    const float stepDegrees = Degrees(kTurnStep * radius / std::max(lane, radius));
+    const int steps = int(std::ceil(std::abs(degrees) / stepDegrees));
+    for (int step = 1; step <= steps; ++step) {
+        const float angle = degrees * float(step) / float(steps);
+        const Quat spin = parent * Euler(0, angle, 0) * glm::inverse(parent);
+        const Vec3 center = pivot + glm::inverse(spin) * arm;
+        for (const Collider* collider : near) {
+            const Bounds bounds = collider->WorldBounds();
+            if (glm::distance(center, bounds.Center()) >
+                glm::length(bounds.Size()) / 2 + radius + physics::kSkin)
+                continue;
+            if (physics::Sweep({center, kUp}, 0, radius, *collider)) return angle;
+        }
+    }
+    return degrees;
 }
 
 void RigidBody::Report(Collider& own, std::vector<Touch> touches) {

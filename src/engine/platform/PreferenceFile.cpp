@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cerrno>
 #include <fmt/core.h>
 #include <sqlite3.h>
 
@@ -34,6 +35,40 @@ std::optional<Value> ValueAt(sqlite3_stmt* row, int column) {
     }
 }
 
+/// The database and the files that the library keeps beside it. A pipe among them would block the first read.
+void RefuseWhatIsNoFile(const std::filesystem::path& path, File::Access access) {
+    const auto suffixes = access == File::Access::Frozen
+                              ? std::vector<std::string>{""}
+                              : std::vector<std::string>{"", "-wal", "-shm", "-journal"};
+    for (const std::string& suffix : suffixes) {
+        const std::filesystem::path each = path.string() + suffix;
+        std::error_code unknown;
+        const auto status = std::filesystem::status(each, unknown);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+            throw FileError(fmt::format("{} is not a regular file", each.filename().string()),
+                            Trouble::NotAFile);
+    }
+}
+
+Trouble TroubleOf(int result, int systemError) {
+    switch (systemError) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: return Trouble::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS: return Trouble::ReadOnly;
+    case EISDIR: return Trouble::NotAFile;
+    default: break;
+    }
+    switch (result & 0xff) {
+    case SQLITE_FULL: return Trouble::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM: return Trouble::ReadOnly;
+    default: return Trouble::Other;
+    }
+}
+
 int Bind(sqlite3_stmt* statement, int index, int value) {
     return sqlite3_bind_int(statement, index, value);
 }
@@ -49,6 +84,7 @@ int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
 } // namespace
 
 File::File(const std::filesystem::path& path, Access access) : database_(nullptr, sqlite3_close) {
+    RefuseWhatIsNoFile(path, access);
     const int mode =
         access == Access::Frozen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* opened = nullptr;
@@ -122,7 +158,9 @@ void File::Check(int result) {
     case SQLITE_ERROR: // our statements are sound, so the table has another shape
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: throw DamageError(sqlite3_errmsg(database_.get()));
-    default: throw FileError(sqlite3_errmsg(database_.get()));
+    default:
+        throw FileError(sqlite3_errmsg(database_.get()),
+                        TroubleOf(result, database_ ? sqlite3_system_errno(database_.get()) : 0));
     }
 }
 

@@ -12,7 +12,11 @@ struct sqlite3_stmt;
 namespace engine::prefs {
 
 struct FileError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message, Trouble cause = Trouble::Other)
+        : std::runtime_error(message), trouble(cause) {}
+
+    /// As far as the error itself tells.
+    Trouble trouble;
 };
 
 /// The file can be read, but does not hold preferences.
@@ -20,7 +24,8 @@ struct DamageError : FileError {
     using FileError::FileError;
 };
 
-/// A connection to the database that holds the preferences. Whatever fails raises `FileError`.
+/// A connection to the database that holds the preferences. Whatever fails raises `FileError`, and so does a
+/// path that names anything but a regular file, which might never answer.
 class File {
 public:
     enum class Access {

@@ -19,6 +19,7 @@ struct Store {
     std::optional<File> file;
     /// Set for as long as writing fails.
     std::optional<int> framesToRetry;
+    Trouble trouble = Trouble::None;
     std::optional<fs::path> damagedFile;
 };
 
@@ -65,9 +66,23 @@ fs::path MoveAside(const fs::path& path) {
     return aside;
 }
 
+/// What the path itself tells of why the file cannot be written, and otherwise what the error does.
+Trouble Diagnose(const fs::path& path, const FileError& error) {
+    std::error_code unknown;
+    const auto folder = fs::status(path.parent_path(), unknown);
+    if (fs::exists(folder) && !fs::is_directory(folder)) return Trouble::FolderIsFile;
+    if (!fs::exists(folder)) return Trouble::NoFolder;
+    const auto file = fs::status(path, unknown);
+    const bool pointsNowhere = fs::is_symlink(fs::symlink_status(path, unknown)) && !fs::exists(file);
+    if (pointsNowhere || (fs::exists(file) && !fs::is_regular_file(file))) return Trouble::NotAFile;
+    return error.trouble;
+}
+
 void Load(const fs::path& path) {
     try {
-        if (fs::exists(path)) store->values = Read(path);
+        // Whatever is there but no file holds no progress, and only writing can tell the player about it.
+        std::error_code unknown;
+        if (fs::is_regular_file(path, unknown)) store->values = Read(path);
     } catch (const DamageError& damage) {
         store->damagedFile = MoveAside(path);
         log::Warning("{} is damaged ({}). It is kept as {}, and the game starts fresh.", path.string(),
@@ -80,9 +95,11 @@ void Write() {
         if (!store->file) store->file.emplace(store->path);
         store->file->Write(store->unsaved, store->values);
         store->unsaved.clear();
+        store->trouble = Trouble::None;
         if (std::exchange(store->framesToRetry, std::nullopt)) log::Info("Progress is being saved again.");
     } catch (const FileError& error) {
         store->file.reset(); // which also takes back the unfinished transaction
+        store->trouble = Diagnose(store->path, error);
         if (!std::exchange(store->framesToRetry, kFramesBetweenRetries))
             log::Error("Cannot save to {} ({}). The game will keep trying.", store->path.string(),
                        error.what());
@@ -150,11 +167,13 @@ void Open(const fs::path& dataFolder) {
         // Saving a fresh start would overwrite progress that may well be readable next time.
         log::Error("Cannot read {} ({}). It is left alone, and nothing is saved.", path.string(),
                    error.what());
+        store->trouble = Trouble::Unreadable;
     }
 }
 
 void Commit() {
-    if (store->path.empty() || store->unsaved.empty()) return;
+    // While saving fails it is tried again even with nothing new, to learn when it works.
+    if (store->path.empty() || (store->unsaved.empty() && !store->framesToRetry)) return;
     if (store->framesToRetry && --*store->framesToRetry > 0) return;
     Write();
 }
@@ -173,6 +192,10 @@ void Close() {
 
 const Values& All() {
     return store->values;
+}
+
+Trouble SavingTrouble() {
+    return store->trouble;
 }
 
 std::optional<fs::path> DamagedFile() {

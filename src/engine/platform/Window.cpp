@@ -11,6 +11,9 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <cstdlib>
+#include <thread>
+
 #ifdef __SANITIZE_ADDRESS__
 // What the graphics driver keeps in its globals would be reported as leaked once it is unloaded.
 extern "C" int dlclose(void*) {
@@ -27,6 +30,8 @@ constexpr float kWidestShape = 3.f / 4;
 constexpr float kMostOfDisplayHeight = 0.9f;
 const Int2 kUsualSize{540, 960};
 const Int2 kSmallestSize{135, 240};
+/// Enough to draw a portrait window at 60 frames a second without a graphics card, for the least CPU a frame.
+constexpr int kMostRasteriserThreads = 4;
 
 Int2 SizeForDisplay() {
     SDL_Rect room{};
@@ -42,12 +47,17 @@ bool FellBackOnNoDisplay() {
            !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// Read when the graphics driver starts; a value that the player has set stays.
+void ChooseRasteriserThreads() {
+    setenv("LP_NUM_THREADS", std::to_string(RasteriserThreads(std::thread::hardware_concurrency())).c_str(),
+           0);
+}
+
 void SetHints(Mode mode) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (mode == Mode::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -96,7 +106,12 @@ Rect ViewportOf(Int2 windowSize) {
     return {Vec2(left, 0), Vec2(left + width, size.y)};
 }
 
+int RasteriserThreads(unsigned cores) {
+    return std::clamp(int(cores), 1, kMostRasteriserThreads);
+}
+
 Window::Window(const WindowSettings& settings) {
+    ChooseRasteriserThreads();
     SetHints(settings.mode);
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         Fail(fmt::format("there is no display to play on ({})", SDL_GetError()));

@@ -24,6 +24,11 @@ struct WindowSettings {
 /// The game's part of a window: all of it, or the middle of one that is wider than 3:4.
 Rect ViewportOf(Int2 windowSize);
 
+/// The threads that a software rasteriser draws with, unless the player has said otherwise, on a machine of
+/// this many cores. Left to itself it starts one a core, and beyond a few they cost more CPU a frame in
+/// waiting on each other than they save in time.
+int RasteriserThreads(unsigned cores);
+
 /// The one window, with a current OpenGL ES 3.0 context. Raises `StartError` when there can be none.
 class Window {
 public:

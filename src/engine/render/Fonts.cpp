@@ -28,7 +28,7 @@ struct Typeface {
 
 constexpr Typeface kTypefaces[] = {
     {"/usr/share/fonts/opentype/mplus/Mplus1-ExtraBold.otf", "M PLUS 1:extrabold", 0},
-    {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", "Comfortaa:bold", 0.045f},
+    {"/usr/share/fonts/truetype/migmix/migu-1c-bold.ttf", "Migu 1C:bold", 0.03f},
     {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "WenQuanYi Micro Hei", 0.036f},
 };
 constexpr int kMeasuringPixels = 1024;

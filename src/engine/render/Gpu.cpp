@@ -163,7 +163,8 @@ void ReleaseCompiler() {
 }
 
 Stage::Stage(Int2 size, Int2 drawn, int samples)
-    : resolved(drawn != size ? MakeRenderTexture(drawn) : nullptr), result(MakeRenderTexture(size)) {
+    : resolved(drawn != size ? MakeRenderTexture(drawn) : nullptr), result(MakeRenderTexture(size)),
+      drawsIntoResult_(samples <= 1 && drawn == size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     // A driver may round a request for one sample up to the fewest that it multisamples with, which is
     // several; one sample a pixel is none.
@@ -173,7 +174,7 @@ Stage::Stage(Int2 size, Int2 drawn, int samples)
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, stored, format, drawn.x, drawn.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
-    attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    if (!drawsIntoResult_) attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 

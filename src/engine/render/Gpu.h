@@ -96,7 +96,8 @@ void ReleaseCompiler();
 
 /// Colour and depth for drawing a scene at `drawn` pixels with `samples` to a pixel (0 or 1 for one), and the
 /// texture of `size` that its samples are averaged into; through `resolved`, at the drawn size, when the two
-/// differ.
+/// differ. At one sample to a pixel and the result's size, only the depth is its own: the scene is drawn
+/// straight into the result.
 struct Stage {
     Framebuffer framebuffer;
     Renderbuffer color, depth;
@@ -104,6 +105,10 @@ struct Stage {
     int idleFrames = 0;
 
     Stage(Int2 size, Int2 drawn, int samples);
+    bool DrawsIntoResult() const { return drawsIntoResult_; }
+
+private:
+    bool drawsIntoResult_;
 };
 
 /// Makes a `Resident` for each source when it is first asked for, and drops it once the source is freed.

@@ -58,16 +58,18 @@ Bitmap ReadBack(const Surface& surface) {
 
 } // namespace
 
-/// Puts a picture together. The cameras draw on a transparent, multisampled stage; the sky goes behind that
-/// and the overlay in front at one sample to a pixel, since neither has edges that need more.
+/// Puts a picture together. The cameras draw on a transparent stage, multisampled or smoothed as it is laid
+/// over the sky; the sky goes behind it and the overlay in front at one sample to a pixel, since neither has
+/// edges that need more.
 class Renderer::Frames {
 public:
     Painter painter;
 
-    void Draw(const DrawList& overlay, Vec2 overlaySize, const Surface& screen, bool antialiases) {
+    void Draw(const DrawList& overlay, Vec2 overlaySize, const Surface& screen, Smoothing smoothing) {
         painter.stats = {};
         const QualitySettings& quality = quality::InForce();
-        samples_ = antialiases ? Samples(quality.samples) : 0;
+        samples_ = smoothing == Smoothing::Samples ? Samples(quality.samples) : 0;
+        blendsEdges_ = smoothing == Smoothing::Blending;
         renderScale_ = quality.renderScale;
         Cameras cameras = scenes::FindAll<Camera>();
         std::erase_if(cameras, [](Ref<Camera> camera) { return !camera->IsActiveAndEnabled(); });
@@ -137,7 +139,7 @@ private:
                 stage = &stages_.try_emplace({size.x, size.y, drawn.x, samples_}, size, drawn, samples_)
                              .first->second;
                 stage->idleFrames = 0;
-                Surface{stage->framebuffer, Int2{0}, drawn}.Bind();
+                Surface{FramebufferOf(*stage), Int2{0}, drawn}.Bind();
                 ClearColor(kClear);
             }
             glDepthMask(GL_TRUE);
@@ -145,6 +147,7 @@ private:
             painter.Draw(view, *camera);
         }
         if (!stage) return nullptr;
+        if (stage->DrawsIntoResult()) return stage->result;
 
         // Averaging the samples cannot change the size, so a larger picture takes two steps.
         const auto copy = [&](GLuint from, Int2 fromSize, const TexturePtr& to, GLenum filter) {
@@ -162,6 +165,16 @@ private:
         return stage->result;
     }
 
+    /// A stage of one sample to a pixel at the size of its result is drawn straight into the result, which
+    /// saves a copy and a buffer the size of the picture.
+    GLuint FramebufferOf(const gpu::Stage& stage) {
+        if (!stage.DrawsIntoResult()) return stage.framebuffer;
+        const GLuint framebuffer = painter.SurfaceOf(stage.result).framebuffer;
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, stage.depth);
+        return framebuffer;
+    }
+
     void DrawOverSky(const TexturePtr& scene, Ref<Camera> camera, const Surface& surface) {
         CustomSky* custom = scene && camera ? camera->object.TryGet<CustomSky>() : nullptr;
         if (custom) Aim(*custom->material, *camera, Vec2(surface.size));
@@ -170,6 +183,7 @@ private:
         sky->SetColor("_Top", camera ? camera->skyTop : kClear)
             .SetColor("_Bottom", camera ? camera->skyBottom : kClear)
             .SetFloat("_Bokeh", camera ? camera->bokeh : 0)
+            .SetFloat("_SmoothEdges", blendsEdges_ ? 1 : 0)
             .SetFloat("_Aspect", float(surface.size.x) / surface.size.y);
 
         const Rect whole{Vec2{0}, Vec2{1}};
@@ -185,13 +199,23 @@ private:
     }
 
     int samples_ = 0;
+    bool blendsEdges_ = false;
     int renderScale_ = 1;
     std::map<std::array<int, 4>, gpu::Stage> stages_; // by width, height, drawn width and samples
     std::vector<Still> stills_;
     MaterialPtr sceneOverSky_, emptySky_;
 };
 
-Renderer::Renderer() : frames_(std::make_unique<Frames>()) {}
+Renderer::Smoothing Renderer::CheapestSmoothing(std::string_view driver) {
+    constexpr std::string_view kSoftware[] = {"llvmpipe", "softpipe", "SwiftShader", "swrast"};
+    const bool isSoftware = std::ranges::any_of(
+        kSoftware, [&](std::string_view name) { return driver.find(name) != std::string_view::npos; });
+    return isSoftware ? Smoothing::Blending : Smoothing::Samples;
+}
+
+Renderer::Renderer()
+    : smoothing(CheapestSmoothing(reinterpret_cast<const char*>(glGetString(GL_RENDERER)))),
+      frames_(std::make_unique<Frames>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame(const DrawList& overlay, Vec2 overlaySize, Int2 windowSize, Rect viewport) {
@@ -200,7 +224,7 @@ void Renderer::DrawFrame(const DrawList& overlay, Vec2 overlaySize, Int2 windowS
         screen.Bind();
         ClearColor(kBarColor);
     }
-    if (screen.size.x > 0 && screen.size.y > 0) frames_->Draw(overlay, overlaySize, screen, antialiases);
+    if (screen.size.x > 0 && screen.size.y > 0) frames_->Draw(overlay, overlaySize, screen, smoothing);
 }
 
 Bitmap Renderer::Capture(const DrawList& overlay, Vec2 overlaySize, Int2 size) {
@@ -212,7 +236,7 @@ Bitmap Renderer::Capture(const DrawList& overlay, Vec2 overlaySize, Int2 size) {
     }
     const TexturePtr picture = MakeRenderTexture(size);
     const Surface surface = frames_->painter.SurfaceOf(picture);
-    frames_->Draw(overlay, overlaySize, surface, antialiases);
+    frames_->Draw(overlay, overlaySize, surface, smoothing);
     return ReadBack(surface);
 }
 

@@ -14,9 +14,22 @@ public:
         int drawCalls = 0, triangles = 0;
     };
 
-    /// Smooths the edges of solids with the quality level's samples to a pixel.
-    bool antialiases = true;
+    /// How the edges of solids are smoothed.
+    enum class Smoothing {
+        None,
+        /// With the quality level's samples to a pixel, as many as the driver offers.
+        Samples,
+        /// Once the scene is drawn at one sample to a pixel, by blending each pixel on an edge along it.
+        Blending,
+    };
 
+    /// Samples on a graphics card; blending on a software rasteriser, where each sample costs nearly as much
+    /// as a pixel. `driver` names the renderer, as OpenGL does.
+    static Smoothing CheapestSmoothing(std::string_view driver);
+
+    Smoothing smoothing;
+
+    /// Smooths as cheaply as the driver allows.
     Renderer();
     ~Renderer();
 

@@ -58,7 +58,9 @@ Bounds WorldText::WorldBounds() const {
 void WorldText::PaintFrom(const Viewpoint& viewpoint, DrawList& list) const {
     const float distance = viewpoint.perspective ? std::max(viewpoint.DepthOf(object.Position()), 0.1f) : 1;
     const float pixelsPerUnit = viewpoint.pixelsPerUnit * std::abs(object.WorldScale().y) / distance;
+    list.material = material;
     Layout().Paint(list, FlatMatrix(object, facesCamera, viewpoint), color, pixelsPerUnit);
+    list.material = nullptr;
 }
 
 void TrailRenderer::OnLateUpdate() {

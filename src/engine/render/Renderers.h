@@ -72,6 +72,9 @@ public:
     TextStyle style{.size = 1};
     Vec2 box{0};
     bool facesCamera = false;
+    /// Draws the letters instead of the plain unlit material: one that tests no depth keeps them in sight
+    /// over whatever passes before them.
+    MaterialPtr material;
 
     Bounds WorldBounds() const override;
     void PaintFrom(const Viewpoint& viewpoint, DrawList& list) const override;

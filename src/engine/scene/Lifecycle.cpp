@@ -112,8 +112,17 @@ void Lifecycle::Refresh(Object& object) {
     for (Component* component : affected) Refresh(*component);
 }
 
+bool Lifecycle::IsLeaving(const Object& object) {
+    if (lists->doomedObjects.empty()) return false; // the common case, without a walk up the tree
+    for (const Object* each = &object; each; each = each->ParentNode())
+        if (each->doomed_) return true;
+    return false;
+}
+
 void Lifecycle::Create(Component& component) {
-    if (component.stage_ != Component::Stage::Built || !component.object.active_) return;
+    if (component.stage_ != Component::Stage::Built || !component.object.active_ ||
+        IsLeaving(component.object))
+        return;
     component.stage_ = Component::Stage::Created;
     Guarded(component, [&] { component.OnCreate(); });
 }
@@ -121,7 +130,8 @@ void Lifecycle::Create(Component& component) {
 void Lifecycle::Refresh(Component& component) {
     using enum Component::Stage;
     const bool alive = component.stage_ == Created || component.stage_ == Started;
-    const bool running = alive && component.enabled_ && component.object.active_;
+    const bool running =
+        alive && component.enabled_ && component.object.active_ && !IsLeaving(component.object);
     if (std::exchange(component.running_, running) == running) return;
     if (!running) return Guarded(component, [&] { component.OnDisable(); });
 
@@ -136,7 +146,9 @@ void Lifecycle::RunFirstFrames() {
     auto& waiting = lists->awaitingFirstFrame;
     for (std::size_t i = 0; i < waiting.size(); ++i) { // a callback may add to the list
         Component* component = waiting[i].Get();
-        if (!component || !component->running_ || component->stage_ != Component::Stage::Created) continue;
+        if (!component || !component->running_ || component->stage_ != Component::Stage::Created ||
+            IsLeaving(component->object))
+            continue;
         component->stage_ = Component::Stage::Started;
         Guarded(component, [&] { component->OnFirstFrame(); });
     }
@@ -147,7 +159,8 @@ void Lifecycle::RunTick(Component::Tick tick, void (Component::*callback)()) {
     auto& ticking = lists->ticking[tick];
     for (std::size_t i = 0, count = ticking.size(); i < count; ++i) {
         Component* component = ticking[i].Get();
-        if (component && component->running_ && component->stage_ == Component::Stage::Started)
+        if (component && component->running_ && component->stage_ == Component::Stage::Started &&
+            !IsLeaving(component->object))
             Guarded(component, [&] { (component->*callback)(); });
     }
     std::erase_if(ticking, [tick](Ref<Component> each) {
@@ -168,7 +181,8 @@ void Lifecycle::RunLateUpdates() {
 template <class Call>
 void Lifecycle::Notify(std::vector<Component*> components, Call call) {
     for (Component* component : components)
-        if (component->running_) Guarded(component, [&] { call(*component); });
+        if (component->running_ && !IsLeaving(component->object))
+            Guarded(component, [&] { call(*component); });
 }
 
 void Lifecycle::NotifyFocus(bool hasFocus) {

@@ -37,6 +37,9 @@ struct Lifecycle {
     static void Free(std::unique_ptr<Object> object);
 
 private:
+    /// Destroyed, or under an object that is, and only waiting for the end of the frame: it gets no more
+    /// callbacks but those of its departure.
+    static bool IsLeaving(const Object& object);
     static void Create(Component& component);
     static void Shut(Component& component);
     static void Unregister(Component& component);

@@ -5,8 +5,10 @@
 #include "framework/services/HapticController.h"
 #include "framework/services/QuarnAnalyticsManager.h"
 #include "gameplay/flow/GameManager.h"
+#include "meta/map/SagaMapLevelObject.h"
 #include "meta/map/SagaMapSoundManager.h"
 #include "meta/map/SagaMapView.h"
+#include "rewards/trophyroad/TrophiesRoadManager.h"
 #include "ui/screens/navbar/NavBarManager.h"
 
 namespace quarn {
@@ -54,14 +56,21 @@ void SceneLoader::StartAutomatically() {
     if (Keys::SAGAMAP_SKIP_NEXT_AUTOSTART.IsSet()) return Keys::SAGAMAP_SKIP_NEXT_AUTOSTART.Set(0);
     tween::Kill(fadeOut);
     SetFade(1);
-    LoadGameScene(progress::HighestLevel(), false);
+    // A chest of the map that the game closed on is offered before anything else.
+    const int highest = progress::HighestLevel();
+    if (const auto road = ChestRoadManager::Instance();
+        road && sagaMapView && sagaMapView->HasUnpaidChest(highest)) {
+        chestOnGamePlayScene = true;
+        road->openingChestLevel = highest;
+    }
+    LoadGameScene(highest, false);
 }
 
 void SceneLoader::LoadSelectedLevel() {
     SetActiveIfPresent(tutoPlayHand, false);
     SetActiveIfPresent(playWithRVButton, false);
     ShowPlainPlayIcon();
-    if (gameplayLoadingInProgress) return;
+    if (gameplayLoadingInProgress || OpenChestLeftBehind()) return;
 
     StoreLevelMode();
     HapticController::Instance()->DoHapticMedium();
@@ -69,6 +78,17 @@ void SceneLoader::LoadSelectedLevel() {
     Track("SagaMapPlayClick", {{"SagaMapLevelNumber", currentSelectedLevel + 1},
                                {"SagaMapProgress", progress::CurrentLevel() + 1}});
     LoadGameScene(currentSelectedLevel, skipLegacyMenu);
+}
+
+bool SceneLoader::OpenChestLeftBehind() {
+    const auto platform = currentSelectedLevelObject;
+    if (!Remote::WyxChestRoadImprovementsConfig->Enabled || chestOnGamePlayScene || selectedBonusLevel ||
+        selectedBossLevel || !platform || platform->levelObjectNumber != currentSelectedLevel ||
+        !platform->OpenChestIfDue())
+        return false;
+    shouldAutoOpenShop = shouldAutoOpenSettings = shouldAutoOpenChallengesTab = shouldAutoOpenLeagueTab =
+        shouldAutoOpenLeagueInfoTab = rvOnGameplayScene = false;
+    return true;
 }
 
 void SceneLoader::StoreLevelMode() {

@@ -62,6 +62,9 @@ public:
     bool IsInOrEnteringGameplay() const { return gameplayInProgress || gameplayLoadingInProgress; }
 
     void LoadSelectedLevel();
+    /// The chest of the selected level, while the avatar has yet to land there, opens before anything leads
+    /// into the level, which would leave it behind; what was asked for waits to be asked again.
+    bool OpenChestLeftBehind();
     void PlayWithRVClicked() { LoadSelectedLevel(); }
     void LoadGameScene(int levelIndex, bool skippingLegacyMenu);
     /// Ends the gameplay scene: back to the map, or into the same level again.

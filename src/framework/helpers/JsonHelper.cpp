@@ -5,9 +5,8 @@
 namespace quarn::JsonHelper::detail {
 
 std::optional<Data> ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {};
-    return Data::Parse(std::string(std::istreambuf_iterator<char>(file), {}), path.string());
+    if (!std::filesystem::exists(path)) return {};
+    return Data::Parse(ReadText(path), path.string());
 }
 
 bool WriteFile(const std::filesystem::path& path, const Json& json, bool append) {

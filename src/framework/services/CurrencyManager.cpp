@@ -42,6 +42,12 @@ void CoinPayout::Pay(int coins) const {
     if (const auto unpaid = unpaid_) PayOff(*unpaid, coins);
 }
 
+void CoinPayout::Cancel() const {
+    if (!unpaid_ || *unpaid_ == 0) return;
+    kCoinsOwed.Add(-std::exchange(*unpaid_, 0));
+    if (kCoinsOwed.Get() <= 0) kCoinsOwed.Delete();
+}
+
 void OldDebts::OnCreate() {
     if (std::exchange(*oldDebtsSettled, true)) return;
     int owed = std::max(kCoinsOwed.Get(), 0);

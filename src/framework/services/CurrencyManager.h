@@ -32,6 +32,8 @@ public:
     /// Pays this many, or as many as are left.
     void Pay(int coins) const;
     void PayRest() const { rest_.Fulfil(); }
+    /// Owes nothing more: what was due has been given in some other form.
+    void Cancel() const;
 
 private:
     std::shared_ptr<int> unpaid_;

@@ -189,6 +189,8 @@ private:
     void FadeOldestDecal();
 
     void FinishLevel(bool fromBonus);
+    /// Stores what the win keeps, once; from the moment that the level is won.
+    void BankWin();
     void AdvanceProgress();
     void ShowDeathTexts();
     void SaveBestScore();
@@ -203,6 +205,11 @@ private:
     bool m_HasPassedFirstPlatform = false;
     bool ignoreObstaclesThisFrame = false;
     bool isDead_ = false;
+    /// What `BankWin` found, once it has run.
+    struct BankedWin {
+        bool isSideLevel = false;
+    };
+    std::optional<BankedWin> bankedWin_;
     /// The boost ends at the next contact; and that contact counts as in a boost, though it has been stopped.
     bool pendingDisableBoost = false, stopBoostSafe = false;
     int boostStepCount = 0;

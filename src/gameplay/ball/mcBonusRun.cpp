@@ -18,6 +18,7 @@ constexpr float kCountSeconds = 1.5f;
 
 void mc::StartBonusEnd() {
     isBonusEndStarted = true;
+    BankWin();
     FSMManager::Instance()->ChangePhase(GamePhase::BONUSEND);
     bell->Play();
     setUpvelocity = true;

@@ -119,6 +119,7 @@ bool mc::TouchFinish(Object& part) {
         StopBonusEnd(*part.GetInParent<BonusEndPlatformView>());
         return true;
     }
+    BankWin();
     ThroughChestRoom({this, &mc::CloseChestRoom});
     return false;
 }

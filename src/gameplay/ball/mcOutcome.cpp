@@ -15,6 +15,8 @@
 #include "meta/missions/MissionScreens.h"
 #include "meta/singular/SingularMissions.h"
 #include "rewards/skins/ChallengeManager.h"
+#include "rewards/trophyroad/TrophiesRoadManager.h"
+#include "ui/screens/WinCoinView.h"
 
 namespace quarn {
 namespace {
@@ -46,9 +48,10 @@ void mc::Win(bool, bool forceFromBonus) {
                                                   "FSBeforeEndScreen");
 }
 
-// Closing the game during the last count-up, or under the advertisement, must not cost the level.
+// Closing the game in the bonus run, the chest room, the last count-up or under the advertisement must not
+// cost the level.
 void mc::OnQuit() {
-    if (winCheck || bonusEndLevel) FinishLevel(false);
+    if (winCheck || bankedWin_) FinishLevel(false);
     SingletonMB::OnQuit();
 }
 
@@ -65,23 +68,35 @@ void mc::FinishLevel(bool fromBonus) {
     if (levelText) {
         levelText->object.SetActive(!Keys::EXOTIC_BOSS_WAS.IsSet() && !Keys::EXOTIC_BONUS_WAS.IsSet() &&
                                     !Keys::MISSION_WAS.IsSet());
-        levelText->text = fmt::format("Level {} passed", *Base::currentLevel);
+        levelText->text = Localized("WIN_LEVEL_PASSED", *Base::currentLevel);
     }
     AdvanceChallenges(ChallengeType::CT_Level);
     SaveBestScore();
     scoreInRow = 0;
 }
 
-void mc::AdvanceProgress() {
+// The bonus run, the chest room and an advertisement come between the win and its screens, and a kill in
+// any of them must cost neither the level nor what it pays.
+void mc::BankWin() {
+    if (bankedWin_) return;
     const bool isSideLevel =
         Keys::EXOTIC_BOSS_LEVELS.IsSet() || Keys::EXOTIC_BONUS_LEVELS.IsSet() || Keys::MISSION.IsSet();
-    finishedLevelNumber = Base::LevelNumber();
-    if (!isSideLevel) Base::currentLevel = Base::LevelNumber();
-    Keys::QUARN_CURRENT_LEVEL.Set(Base::currentLevel);
+    bankedWin_ = BankedWin{isSideLevel};
+    const int next = isSideLevel ? *Base::currentLevel : Base::LevelNumber();
+    Keys::QUARN_CURRENT_LEVEL.Set(next);
 
-    const bool isNewHighest = progress::HighestLevel() < Base::currentLevel;
-    if (isNewHighest) Keys::QUARN_CURRENT_MAX_LEVEL.Set(Base::currentLevel);
+    const bool isNewHighest = progress::HighestLevel() < next;
+    if (isNewHighest) Keys::QUARN_CURRENT_MAX_LEVEL.Set(next);
     Keys::QUARN_ALREADY_PLAYED_LEVEL.Set(!isSideLevel && !isNewHighest);
+    if (const auto coins = WinCoinView::Instance()) coins->EarnLevelCoins();
+    if (const auto road = TrophiesRoadManager::Instance(); road && !isSideLevel && isNewHighest)
+        road->OweChestOf(next);
+}
+
+void mc::AdvanceProgress() {
+    BankWin();
+    finishedLevelNumber = Base::LevelNumber();
+    if (!bankedWin_->isSideLevel) Base::currentLevel = Base::LevelNumber();
 }
 
 void mc::SaveBestScore() {

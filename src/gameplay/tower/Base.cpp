@@ -77,7 +77,7 @@ Object& Base::Place(const Template& source, float height, float yaw) {
 }
 
 void Base::Revive(int index) {
-    currentAngle = currentAngleSpeed = 0;
+    currentAngle = currentAngleSpeed = shownAngle_ = 0;
     object.SetLocalRotation({}); // now, so that the block's yaw is counted from the tower at rest
     Object& replaced = *Ring(index);
     replaced.SetActive(false);

@@ -6,6 +6,7 @@ namespace quarn {
 
 class BonusEndController;
 class BonusEndPlatformView;
+class mc;
 enum class PlatformType;
 
 /// The tower: the rings of the level round their pole, turned by the player's finger.
@@ -42,7 +43,10 @@ public:
     /// The height and the yaw of the next ring that it places.
     float currentYOffset = 0, constructAngle = 0;
 
+    /// Where input and spin have turned the tower to. It shows there unless a piece met the ball on the way,
+    /// in which case the tower stops against the ball for that frame and goes on from there at the next.
     float currentAngle = 0;
+    float ShownAngle() const { return shownAngle_; }
     /// What is left of a fling, in degrees a second.
     float currentAngleSpeed = 0;
     /// Top first. Shattered rings stay listed, so that indices hold for a whole attempt.
@@ -109,12 +113,15 @@ private:
     void KeepOnlyStartRing();
     void ReadDebugKeys();
     void ReadDrag(int direction);
+    void TurnTowardsCurrentAngle(const mc& ball);
 
     Vec2 startPos{0};
     /// The yaw steps of the drag's last frames, as a ring buffer.
     std::array<float, 4> speedHistory{};
     std::size_t heldFrames_ = 0;
     bool startedByMovement = false;
+    /// The yaw that the tower shows.
+    float shownAngle_ = 0;
 };
 
 } // namespace quarn

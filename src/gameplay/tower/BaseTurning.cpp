@@ -28,8 +28,15 @@ void Base::OnUpdate() {
     const float dt = time::SmoothDelta();
     currentAngleSpeed = Lerp(currentAngleSpeed, 0.f, kSpinDecay * dt);
     currentAngle += currentAngleSpeed * dt;
-    object.SetLocalEuler({0, currentAngle, 0});
+    TurnTowardsCurrentAngle(ball);
     CheckForGameStartByMovement();
+}
+
+// However far a finger or a fling turns the tower in one frame, the ball meets what passes it on the way.
+void Base::TurnTowardsCurrentAngle(const mc& ball) {
+    const float turn = currentAngle - shownAngle_;
+    shownAngle_ += ball.body ? ball.body->TurnUntilTouch(object, turn) : turn;
+    object.SetLocalEuler({0, shownAngle_, 0});
 }
 
 void Base::ReadDebugKeys() {

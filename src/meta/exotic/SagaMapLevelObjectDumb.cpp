@@ -21,6 +21,7 @@ void SagaMapLevelObjectDumb::UpdateVisualStatus(bool unlocked, bool fromGameplay
     if (!_sagaMapView) return;
     const bool hasJustUnlocked = !std::exchange(isUnlocked, unlocked) && unlocked;
     padLock->SetActive(!unlocked);
+    if (meshRenderer) meshRenderer->material = IsChosen() ? selectedMat : unlockedMat;
     const bool isRacing = prefs::GetInt("raceJustFinished") != 0 || prefs::GetInt("raceInProgress") != 0;
     // Not through the tap's checks: the finger that closed the win screen may still be over the interface.
     if (fromGameplay && hasJustUnlocked && _sagaMapView->autoSelectBonusLevelOnUnlock && !isRacing) Select();
@@ -29,6 +30,12 @@ void SagaMapLevelObjectDumb::UpdateVisualStatus(bool unlocked, bool fromGameplay
 int SagaMapLevelObjectDumb::CalculateLevelIDFromLevelNumber() const {
     return (haveBonusLevel ? schedule_.CountBefore(levelObjectNumber, LevelType::ASRM) : 0) +
            (haveBossLevel ? schedule_.CountBefore(levelObjectNumber, LevelType::BOSS) : 0);
+}
+
+bool SagaMapLevelObjectDumb::IsChosen() const {
+    const SceneLoader& router = *SceneLoader::Instance();
+    return (haveBonusLevel ? router.selectedBonusLevel : router.selectedBossLevel) &&
+           router.currentSelectedLevel == CalculateLevelIDFromLevelNumber();
 }
 
 void SagaMapLevelObjectDumb::OnPointerUp(const PointerEvent&) {

@@ -15,10 +15,12 @@ public:
     int CalculateLevelIDFromLevelNumber() const;
 
     void OnPointerUp(const PointerEvent&) override;
+    /// Makes it what Play launches.
+    void Select();
+    /// Whether Play launches it.
+    bool IsChosen() const;
 
 private:
-    void Select();
-
     ExoticSchedule schedule_;
 };
 

@@ -134,8 +134,17 @@ void SagaMapLevelObject::SetUpStars() {
     }
 }
 
-bool SagaMapLevelObject::TakesTap() const {
-    return isUnlocked && !SagaMapTouchManager::Instance()->touchMoved && !pointer::IsOverInterface();
+bool SagaMapLevelObject::TakesTap() {
+    if (SagaMapTouchManager::Instance()->touchMoved || pointer::IsOverInterface()) return false;
+    if (!isUnlocked) RefuseTap();
+    return isUnlocked;
+}
+
+void SagaMapLevelObject::RefuseTap() {
+    lockShake_.Complete();
+    lockShake_ = tween::ShakeRotation(padLock, {0, 0, kLockShakeDegrees}, kLockShakeSeconds);
+    audio::Play(object, "denied");
+    HapticController::Instance()->DoHapticLight();
 }
 
 void SagaMapLevelObject::OnPointerUp(const PointerEvent&) {
@@ -185,21 +194,30 @@ void SagaMapLevelObject::ShowChest(Ref<Object> look) {
 }
 
 void SagaMapLevelObject::CheckIfShouldOpenChest() {
-    if (SceneLoader::Instance()->IsInOrEnteringGameplay()) return;
-    if (!haveChest || isChestOpenned || Keys::QUARN_CURRENT_MAX_OPENNED_CHEST.Get() >= levelObjectNumber)
-        return;
+    if (!SceneLoader::Instance()->IsInOrEnteringGameplay()) OpenChestIfDue();
+}
+
+bool SagaMapLevelObject::OpenChestIfDue() {
+    if (!isUnlocked || !haveChest || isChestOpenned ||
+        Keys::QUARN_CURRENT_MAX_OPENNED_CHEST.Get() >= levelObjectNumber)
+        return false;
     DoOpenChestAnimation();
     haveChest = false;
+    return true;
 }
 
 void SagaMapLevelObject::DoOpenChestAnimation() {
     auto& opening = *chestOpenAnim->Get<SagaMapChestOpenningTween>();
     if (Remote::WyxChestRoadImprovementsConfig->Enabled) {
         opening.skipAnimation = true;
-        ChestRoadManager::Instance()->SetPlayButtonVisibility(false);
+        // It is stored as opened once its screen has paid: until then a closed game offers it again.
+        ChestRoadManager& road = *ChestRoadManager::Instance();
+        road.SetPlayButtonVisibility(false);
+        road.openingChestLevel = levelObjectNumber;
         if (const auto bar = NavBarManager::Instance()) bar->HideNavBar();
+    } else {
+        Keys::QUARN_CURRENT_MAX_OPENNED_CHEST.Set(levelObjectNumber);
     }
-    Keys::QUARN_CURRENT_MAX_OPENNED_CHEST.Set(levelObjectNumber);
     opening.onOpenAnimCompleted = {this, [this] {
                                        ActivateOpennedChest();
                                        OpenChestRoad();

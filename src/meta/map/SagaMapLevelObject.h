@@ -36,6 +36,8 @@ class SagaMapLevelObject : public Component, public PressHandler {
 public:
     /// The chest's scale and local height while the chest road is on the map.
     static constexpr float kChestRoadScale = 1.5f, kChestRoadHeight = -2.5f;
+    /// Chests stand from this level on.
+    static constexpr int kFirstChestLevel = 3;
 
     Ref<WorldText> levelNumberText;
     Ref<MeshRenderer> meshRenderer;
@@ -79,6 +81,8 @@ public:
     float MeasureDistanceFromCamera();
 
     void CheckIfShouldOpenChest();
+    /// Opens the chest if it is still to be opened, and says whether it did.
+    bool OpenChestIfDue();
     void DoOpenChestAnimation();
     void OpenChestRoad();
     void ActivateClosedChest() { ShowChest(chestClosed); }
@@ -88,16 +92,19 @@ public:
     void OnPointerUp(const PointerEvent&) override;
 
 protected:
-    bool TakesTap() const;
+    /// A tap that is no drag, and not on the interface, is taken by an unlocked platform; a locked one shakes
+    /// its padlock instead.
+    bool TakesTap();
     /// Activates something that stands beside the platform, on the side towards the middle of the path.
     void PlaceOnCorrectSide(Object& item, bool alignsToSide = false) const;
 
     Ref<SagaMapView> _sagaMapView;
 
 private:
-    static constexpr int kFirstChestLevel = 3;
-
     static constexpr int kDecorYawPerLevel = 42;
+    static constexpr float kLockShakeDegrees = 25, kLockShakeSeconds = 0.4f;
+
+    void RefuseTap();
 
     void SetUpSidePlatform(Ref<Object> side, bool isThere);
     void SetUpDecor();
@@ -107,6 +114,7 @@ private:
     void ShowChest(Ref<Object> look);
 
     Ref<Object> _lastVisualItem;
+    Tween lockShake_;
 };
 
 } // namespace quarn

@@ -3,7 +3,9 @@
 #include "framework/config/RemoteConfigsLoader.h"
 #include "framework/flow/SceneLoader.h"
 #include "framework/helpers/SceneHelpers.h"
+#include "framework/prefs/PreferencesKeys.h"
 #include "framework/prefs/Progress.h"
+#include "meta/exotic/SagaMapLevelObjectDumb.h"
 #include "meta/map/SagaMapCameraController.h"
 #include "meta/map/SagaMapLevelObject.h"
 #include "meta/map/SagaMapPlayerAvatar.h"
@@ -27,6 +29,7 @@ void SagaMapView::OnFirstFrame() {
     NumberPool();
     currentLevelObjectInSweetSpot = Router().currentSelectedLevelObject;
     AutoMoveToMaxLevel();
+    SelectOfferedSideLevel();
     if (reverseLevelCount && currentMaxLevel <= kLastReverseStartLevel) {
         MapCamera().CustomMoveReverseStart();
         ForceLevelGoDownForReverseStart();
@@ -83,6 +86,19 @@ void SagaMapView::AutoMoveToMaxLevel() {
     }
     Router().currentSelectedLevel = currentMaxLevel;
     MapCamera().AutoMoveToLevel(currentMaxLevel, platform, false);
+}
+
+// A side level's offer, taken in play, leads here: its platform is what Play launches, and looks it.
+void SagaMapView::SelectOfferedSideLevel() {
+    const bool bonus = Keys::EXOTIC_BONUS_LEVELS.IsSet();
+    if (!bonus && !Keys::EXOTIC_BOSS_LEVELS.IsSet()) return;
+    const int rank = (bonus ? Keys::EXOTIC_BONUS_CURRENT_LEVEL : Keys::EXOTIC_BOSS_CURRENT_LEVEL).Get();
+    for (const auto platform : allLevelObject) {
+        const Ref<Object> side = bonus ? platform->bonusLevelPlatform : platform->bossLevelPlatform;
+        if (!side || !side->IsActive()) continue;
+        auto& level = *side->Get<SagaMapLevelObjectDumb>();
+        if (level.isUnlocked && level.CalculateLevelIDFromLevelNumber() == rank) return level.Select();
+    }
 }
 
 void SagaMapView::OnAutoMoveOver() {
@@ -173,6 +189,12 @@ bool SagaMapView::IsChestLevel(int level) const {
     const int interval = levelCountBetweenChest;
     const int counted = Remote::WyxChestRoadImprovementsConfig->Enabled ? level + 1 : level;
     return counted == interval || (interval > 0 && counted > interval + 1 && counted % interval == 0);
+}
+
+bool SagaMapView::HasUnpaidChest(int level) const {
+    return Remote::WyxChestRoadImprovementsConfig->Enabled && level >= SagaMapLevelObject::kFirstChestLevel &&
+           level <= progress::HighestLevel() && IsChestLevel(level) &&
+           Keys::QUARN_CURRENT_MAX_OPENNED_CHEST.Get() < level;
 }
 
 void SagaMapView::UpdateButtons() {

@@ -42,6 +42,9 @@ public:
     void CheckAllForSweetSpot();
     void ForceLevelGoDownForReverseStart();
 
+    /// With the chest road, the chest of this level was won and has yet to pay.
+    bool HasUnpaidChest(int level) const;
+
 private:
     static constexpr float kSweetSpotDistance = 1.25f;
     /// Counting in reverse, a player up to this level starts with the path shifted back.
@@ -53,6 +56,7 @@ private:
 
     void NumberPool();
     void AutoMoveToMaxLevel();
+    void SelectOfferedSideLevel();
     void MoveLevelObjectsOutOfViewRange();
     void Recycle(bool goingUp);
     void CarryRound(int level, bool goingUp);

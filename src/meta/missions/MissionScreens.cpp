@@ -1,6 +1,7 @@
 #include "meta/missions/MissionScreens.h"
 
 #include "framework/config/RemoteConfigsLoader.h"
+#include "framework/localization/Localization.h"
 #include "framework/prefs/PreferencesKeys.h"
 #include "framework/services/QuarnAdsManager.h"
 #include "gameplay/ball/mc.h"
@@ -39,7 +40,7 @@ void MissionLevelEndScreen::ShowCorrespondingFailVisual(MissionRewardType type) 
     const int count = MissionLevelScreenManager::Instance()->GetCurrentCollectibleCount();
     const int objective = MissionLevelScreenManager::Instance()->GetCurrentCollectibleObjective();
     const int percent = objective > 0 ? count * 100 / objective : 0;
-    percentText->text = fmt::format("{}% Complete", percent);
+    percentText->text = Localized("MISSION_PERCENT", percent);
     missedText->text = fmt::format("{}/{}", count, objective);
     if (const auto* visual = ShowOnly(rewardsFailedObjects, type))
         tween::Field(visual->correspondingObject->Child(0).Get<Image>(), &Image::fillAmount,

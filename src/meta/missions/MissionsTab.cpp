@@ -1,6 +1,7 @@
 #include "meta/missions/MissionsTab.h"
 
 #include "framework/config/RemoteConfigsLoader.h"
+#include "framework/localization/Localization.h"
 #include "framework/prefs/Progress.h"
 #include "framework/services/AdPlacements.h"
 #include "gameplay/ball/mc.h"
@@ -35,7 +36,7 @@ void MissionButton::SetupButtonVisual(const Mission& mission, int index) {
 
 void MissionButton::SetupLockedButton(int levelNumber) {
     ShowLocked(true);
-    lockedText->text = fmt::format("Unlocked at level {}", levelNumber);
+    lockedText->text = Localized("MISSIONS_UNLOCKED_AT", levelNumber);
     HideAllRewardVisuals();
     completedVisual->SetActive(false);
     button->interactable = false;

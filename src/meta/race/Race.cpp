@@ -1,6 +1,7 @@
 #include "meta/race/Race.h"
 
 #include "framework/config/RemoteConfigsLoader.h"
+#include "framework/localization/Localization.h"
 #include "framework/prefs/PreferencesKeys.h"
 #include "meta/profiles/CountryCodeProvider.h"
 #include "meta/profiles/PlayerProfileGenerator.h"
@@ -33,7 +34,8 @@ bool Race::IsOfferLevel(int level) {
 void Race::SetupPlayerProfile() {
     CountryCodeProvider::StoreIfUnknown();
     realPlayerProfile = PlayerProfileGenerator::GetProfile(
-        "You", prefs::GetString(Keys::QUARN_LEADERBOARD_COUNTRY, CountryCodeProvider::DEFAULT_CODE));
+        Localized("RACE_YOU"),
+        prefs::GetString(Keys::QUARN_LEADERBOARD_COUNTRY, CountryCodeProvider::DEFAULT_CODE));
 }
 
 void Race::ReadTimeRange() {

@@ -1,6 +1,7 @@
 #include "meta/race/RacePopups.h"
 
 #include "framework/config/RemoteConfigsLoader.h"
+#include "framework/localization/Localization.h"
 #include "framework/prefs/PreferencesKeys.h"
 #include "framework/services/AdPlacements.h"
 #include "framework/services/HapticController.h"
@@ -58,8 +59,9 @@ void RaceModePopupStart::SetupStarUI() {
     const RaceModeManager& race = *RaceModeManager::Instance();
     rvVisual->SetActive(NeedsVideo());
     freeVisual->SetActive(!NeedsVideo());
-    ui_raceLevelText->text = fmt::format("Be first to Level {} \n Win an EPIC prize!",
-                                         SaturatingAdd(Base::LevelNumber(), race.raceLenght));
+    ui_raceLevelText->text = fmt::format(
+        "{}\n{}", Localized("RACE_INVITE_GOAL", SaturatingAdd(Base::LevelNumber(), race.raceLenght)),
+        Localized("RACE_INVITE_PRIZE"));
     playerFlag->sprite = race.realPlayerProfile->Flag();
     if (ui_RacersName.size() < race.racersProfiles.size())
         return log::Info("[RaceModePopupStart] Not enough Racer UI on StartUI for player count");

@@ -1,6 +1,7 @@
 #include "meta/singular/SingularMissionProgressView.h"
 
 #include "framework/helpers/Strings.h"
+#include "framework/localization/Localization.h"
 #include "framework/services/HapticController.h"
 #include "meta/singular/SingularMissions.h"
 #include "ui/screens/UI.h"
@@ -47,7 +48,8 @@ void SingularMissionProgressView::Minimize() {
 }
 
 void SingularMissionProgressView::UpdateProgress(const SingularMissionConfig& mission, bool animate) {
-    Title->text = fmt::format("Mission {}", SaturatingAdd(SingularMissionsConfiguration::CurrentIndex(), 1));
+    Title->text =
+        Localized("SINGULAR_MISSION", SaturatingAdd(SingularMissionsConfiguration::CurrentIndex(), 1));
     Objective->text = Strings::ToUpper(mission.FormattedDescription());
     Amount->text = std::to_string(mission.CurrentCount());
     Progress->fillAmount = Clamp01(float(mission.CurrentCount()) / float(std::max(mission.TargetCount(), 1)));

@@ -101,7 +101,6 @@ SingularMissionConfig SingularMissionsConfiguration::GetCurrentMission() {
     SingularMissionConfig& mission = Missions.at(std::max(position, 0));
     // Without a target it would count as complete, and pay for nothing.
     if (position < 0 || mission.TargetCount() <= 0) InitializeMission(mission);
-    mission.Reward = GetRewardValue();
     return mission;
 }
 
@@ -131,7 +130,7 @@ void SingularMissionsManager::Initialize(bool isActive, int firstTimeAppearLevel
         if (phase == GamePhase::SUCCESS || phase == GamePhase::FAILURE) HideView();
         if (phase == GamePhase::GAME) Card().Minimize();
     });
-    SetMission(Configuration.GetCurrentMission(), false);
+    SetMission(Configuration->GetCurrentMission(), false);
     TrackingStartedMission();
     Card().Show();
     if (CurrentMission.IsComplete()) StartRoutine(PayOut());
@@ -150,7 +149,7 @@ Routine SingularMissionsManager::PayOut() {
 
     // The coins and the next mission are stored together, so no interruption pays twice or not at all.
     CurrencyManager::AddCurrency(CurrentMission.PaidReward());
-    SingularMissionConfig next = Configuration.GetNextMission();
+    SingularMissionConfig next = Configuration->GetNextMission();
     Card().Stamp(Card().CompletedChechmark);
     Object& burst =
         Instantiate(CoinTemplate, {Card().object.Parent(), Card().CompletedChechmark->Position()});
@@ -205,14 +204,14 @@ void SingularMissionsManager::HideView() {
 
 sdk::Properties SingularMissionsManager::TrackedProperties() const {
     return {{names::MissionType, Strings::Left(CurrentMission.Description, 32)},
-            {names::MissionCount, Configuration.CurrentIndex()},
+            {names::MissionCount, Configuration->CurrentIndex()},
             {Constants::Tracking::GameCount, Tarnmoss().GamesPlayed()}};
 }
 
 void SingularMissionsManager::TrackingStartedMission() {
-    if (kLastReported.Get(-1) == Configuration.CurrentIndex()) return;
+    if (kLastReported.Get(-1) == Configuration->CurrentIndex()) return;
     Track(names::SingularMissionStarted, TrackedProperties());
-    kLastReported.Set(Configuration.CurrentIndex());
+    kLastReported.Set(Configuration->CurrentIndex());
 }
 
 void SingularMissionsManager::TrackingCompletedMission(int coins) {

@@ -24,6 +24,8 @@ struct SingularMissionConfig {
     std::string Description, descriptionKey;
     /// The first target, for an event that has none built in.
     int Minimum = 1;
+    /// Set when the mission is started, and kept for as long as the game runs: a mission carried over from an
+    /// earlier run has none, and pays what a first mission does.
     int Reward = 0;
     /// What completing it pays, never less than a first mission.
     int PaidReward() const;
@@ -62,7 +64,8 @@ class SingularMissionsManager final : public Component {
 public:
     static inline Ref<SingularMissionsManager> Instance;
 
-    SingularMissionsConfiguration Configuration;
+    /// Shared by every load of the scene, so that a reward lasts as long as the game runs.
+    std::shared_ptr<SingularMissionsConfiguration> Configuration;
     /// With a `CoinAnimScript`.
     Template CoinTemplate;
     bool IsActive = false;

@@ -77,7 +77,7 @@ void ChestRoomAdapter::OnRVClicked() {
     const auto refill = [this](bool watched) {
         if (!watched) return;
         HideButtons();
-        chestRoomView->FillUpKeys();
+        chestRoomView->RefillKeys();
     };
     Tarnmoss().ShowRewardedVideo({this, refill}, kPlacement);
 }

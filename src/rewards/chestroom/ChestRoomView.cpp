@@ -1,6 +1,7 @@
 #include "rewards/chestroom/ChestRoomView.h"
 
 #include "rewards/chestroom/ChestRoomAdapter.h"
+#include "rewards/chestroom/Keys.h"
 
 namespace quarn::Zorvik::Meta::RVModules {
 
@@ -43,6 +44,9 @@ void KeyArea::SetKeys(int count) {
 bool KeyArea::IsAKeyAvailable() const {
     return std::ranges::any_of(keys, [](auto key) { return key->isKeyEnable; });
 }
+int KeyArea::KeysLeft() const {
+    return int(std::ranges::count_if(keys, [](auto key) { return key->isKeyEnable; }));
+}
 bool KeyArea::UseAKey() {
     return std::ranges::any_of(keys, [](auto key) { return key->CanBeDisable(); });
 }
@@ -83,6 +87,16 @@ void ChestRoomView::UseAKey(Chest& chest) {
     if (!keyArea->UseAKey()) return;
     const auto reward = ChestRoomAdapter::Instance()->NextReward(chestsOpening_++);
     chest.OpenChest(CoinPayout(reward ? reward->amount : 0));
+    StoreKeysLeft();
+}
+
+void ChestRoomView::RefillKeys() {
+    FillUpKeys();
+    StoreKeysLeft();
+}
+
+void ChestRoomView::StoreKeysLeft() const {
+    ChestRoomKeysManager::Instance()->SetKeysCount(keyArea->KeysLeft());
 }
 
 void ChestRoomView::OpenChest(Chest& chest) {

@@ -42,6 +42,7 @@ public:
     /// Gives this many keys: spent ones first, then new ones until the row holds that many.
     void SetKeys(int count);
     bool IsAKeyAvailable() const;
+    int KeysLeft() const;
     bool UseAKey();
     void Dispose();
 
@@ -85,6 +86,8 @@ public:
 
     void OnOpen();
     void FillUpKeys() { keyArea->SetKeys(keysMax); }
+    /// The keys of a video, which are the player's as much as those picked in the levels.
+    void RefillKeys();
     /// At the tap, and then at the end of the chest's animation.
     void UseAKey(Chest& chest);
     void OpenChest(Chest& chest);
@@ -93,6 +96,8 @@ public:
 
 private:
     void OnDestroy() override { keyArea->Dispose(); }
+    /// The keys in store are those of the row, so that a room that is left half-way keeps what it had left.
+    void StoreKeysLeft() const;
     Routine CloseSoon();
 
     Ref<Chest> currentChest;

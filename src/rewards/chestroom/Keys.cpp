@@ -69,8 +69,11 @@ void ChestRoomKeysManager::KeyCollected() {
 void ChestRoomKeysManager::TryOpenChestRoom(Action onClose) {
     if (ChestRoomAdapter::Instance()->IsOpen()) return;
     if (!HasEnoughKey()) return onClose();
-    SetKeysCount(0);
-    ChestRoomAdapter::Instance()->Show(std::move(onClose));
+    // The keys are spent one by one as the chests are opened, and the rest as the room closes.
+    ChestRoomAdapter::Instance()->Show({this, [this, onClose = std::move(onClose)] {
+                                            SetKeysCount(0);
+                                            onClose();
+                                        }});
     Track(CROpen);
 }
 

@@ -75,8 +75,9 @@ public:
     void ComputeKeyCollected(int levelIndex);
     void KeyCollected();
 
-    /// Spends every key and runs `onClose` when the room closes, or at once without enough keys. While the
-    /// room is open it does nothing: the first caller's flow is the one that goes on.
+    /// Opens the room, which spends every key by the time that it closes, and runs `onClose` then; or runs
+    /// it at once without enough keys. While the room is open it does nothing: the first caller's flow is
+    /// the one that goes on.
     void TryOpenChestRoom(Action onClose);
 
 private:

@@ -1,6 +1,7 @@
 #include "rewards/daily/DailyRewardPopupView.h"
 
 #include "framework/base/Singleton.h"
+#include "framework/localization/Localization.h"
 #include "rewards/daily/DailyRewardManager.h"
 
 namespace quarn::daily {
@@ -33,7 +34,7 @@ void DailyRewardPopupView::Init(std::vector<Reward> cycle, int multiplier) {
         rewardViews.back()->Init(rewards[day], day + 1);
     }
 
-    collectRVText->text = fmt::format("COLLECT X{}", rvMultiplier);
+    collectRVText->text = Localized("DAILY_COLLECT_TIMES", fmt::format("X{}", rvMultiplier));
     LockButtons();
     collectButton->interactable = true;
     Show();

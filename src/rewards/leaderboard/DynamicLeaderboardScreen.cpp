@@ -2,6 +2,7 @@
 
 #include "framework/helpers/Collections.h"
 #include "framework/helpers/NumberText.h"
+#include "framework/localization/Localization.h"
 #include "framework/services/HapticController.h"
 #include "framework/services/VideoButtons.h"
 #include "gameplay/flow/GameManager.h"
@@ -149,7 +150,8 @@ void DynamicLeaderboardScreen::SetRanks(int offset) {
 
 void DynamicLeaderboardScreen::UpdatePlayerListItem() {
     const std::string code = Board().LocalCountryCode();
-    const ProfilePtr profile = PlayerProfileGenerator::GetProfile("You", code.empty() ? "FR" : code);
+    const ProfilePtr profile =
+        PlayerProfileGenerator::GetProfile(Localized("RACE_YOU"), code.empty() ? "FR" : code);
     const float boost = Board().GetSettings().playerColorSaturationAdd;
     LeaderboardListItemModel row = GetListItem(0);
     row.rank = startPosition;

@@ -139,8 +139,8 @@ Routine LeagueRewardPanel::GiveSkin() {
 }
 
 void LeagueRewardPanel::EquipSkin() {
-    m_LastUnlockedSkin->m_IsSelected = true;
-    Constants::ABTests::Skin::c_SKIN_SELECTED_ID.Set(m_LastUnlockedSkin->m_ID);
+    m_LastUnlockedSkin->Wear();
+    if (const auto skins = SkinManager::Instance()) skins->HasUnlockedNewSkin();
     CloseRewardPanel();
 }
 

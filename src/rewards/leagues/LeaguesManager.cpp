@@ -28,8 +28,8 @@ int LeaguesManager::GetCurrentLeagueIndex() const {
 }
 
 std::string LeaguesManager::GetPlayersPercentage(int i, bool suffix) const {
-    return fmt::format(fmt::runtime(suffix ? TOP_PLAYERS_DESCRIPTION_STRING : "{}"),
-                       GetLeagueData(i).usersPercentage);
+    const int percentage = GetLeagueData(i).usersPercentage;
+    return suffix ? Localized("LEAGUES_TOP_PLAYERS", percentage) : std::to_string(percentage);
 }
 
 bool LeaguesManager::abbreviateNumbers() const {

@@ -14,7 +14,6 @@ public:
     static constexpr PrefKey CurrentLeagueKey{"Zorvik_Leagues_CurrentLeague"};
     static constexpr PrefKey CurrentRankKey{"Zorvik_Leagues_CurrentRank"};
     static constexpr PrefKey LeagueMaxedKey{"Zorvik_Leagues_Maxed"};
-    static constexpr const char* TOP_PLAYERS_DESCRIPTION_STRING = "Top {0}% Players";
     /// Like any index outside the list, this one stands for the player's league.
     static constexpr int kCurrent = -1;
 

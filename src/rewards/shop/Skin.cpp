@@ -36,15 +36,12 @@ void Skin::CheckSkinStatus() {
 
 void Skin::SelectSkin() {
     SkinData& skin = *CurrentSkinData;
-    // One that was equipped from a chest is selected, but has yet to be seen here.
     if (skin.m_IsSelected && !skin.IsNew()) return;
     if (!skin.m_IsUnlocked) onLockedClick.Raise();
     if (skin.m_SkinType == ESkinType::ACHIEVEMENT) object.GetInParent<SkinParent>()->UpdateBuyInfos(skin);
     if (!skin.m_IsUnlocked) return;
 
-    skin.m_IsSelected = skin.m_HasBeenSelectedSinceUnlock = true;
-    Constants::ABTests::Skin::c_SKIN_SELECTED_ID.Set(skin.m_ID);
-    skin.SetAssetPreferences();
+    skin.Wear();
 
     SkinManager& skins = *SkinManager::Instance();
     skins.ChangeSkinSelection(this);

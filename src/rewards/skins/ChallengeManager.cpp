@@ -9,10 +9,14 @@
 namespace quarn {
 namespace {
 
+/// The skin is the player's as it is announced, so that the shop's badge shows with the banner.
 void AnnounceSkinOf(int challenge) {
     const auto skins = SkinManager::Instance();
-    if (const SkinPtr skin = skins ? skins->GetSkinDataByAchievementID(challenge) : nullptr)
-        NotificationBanner::Instance()->ShowNotificationBanner(skins->Portrait(*skin), "", false);
+    const SkinPtr skin = skins ? skins->GetSkinDataByAchievementID(challenge) : nullptr;
+    if (!skin) return;
+    if (!skin->m_IsUnlocked) skin->Unlock();
+    skins->HasUnlockedNewSkin();
+    NotificationBanner::Instance()->ShowNotificationBanner(skins->Portrait(*skin), "", false);
 }
 
 } // namespace

@@ -37,6 +37,12 @@ void SkinData::Unlock() {
     SetAssetPreferences();
 }
 
+void SkinData::Wear() {
+    m_IsSelected = m_HasBeenSelectedSinceUnlock = true;
+    c_SKIN_SELECTED_ID.Set(m_ID);
+    SetAssetPreferences();
+}
+
 void SkinData::StoreUnlockAhead() const {
     SkinData(*this).Unlock();
 }

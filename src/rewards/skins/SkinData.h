@@ -34,6 +34,8 @@ struct SkinData {
     bool IsNew() const { return m_IsUnlocked && !m_HasBeenSelectedSinceUnlock; }
     /// Unlocked, new and stored.
     void Unlock();
+    /// The ball's from now on, and so no longer new; stored.
+    void Wear();
     /// Stores an unlock that is yet to be shown, so that no interruption can lose it.
     void StoreUnlockAhead() const;
     /// What every event about a skin says, and `more`.

@@ -3,10 +3,12 @@
 #include "framework/config/RemoteConfigsLoader.h"
 #include "framework/flow/SceneLoader.h"
 #include "framework/prefs/Constants.h"
+#include "framework/prefs/PreferencesKeys.h"
 #include "framework/services/HapticController.h"
 #include "framework/services/QuarnAdsManager.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/tower/Base.h"
+#include "meta/map/SagaMapLevelObject.h"
 #include "rewards/skins/SkinManager.h"
 #include "ui/screens/Showing.h"
 
@@ -39,6 +41,11 @@ bool ReturnToMap() {
 
 ChestScreen& TrophiesRoadManager::Variant() {
     return Remote::WyxChestRoadImprovementsConfig->GoldenChestRoad ? goldenChestScreen : newChestScreen;
+}
+
+void TrophiesRoadManager::OweChestOf(int wonLevelNumber) {
+    if (IsOnMap() || wonLevelNumber % c_POINT_COUNT != 0 || owedChest_.Unpaid() > 0) return;
+    owedChest_ = CoinPayout(GetClampedSoftCurrency());
 }
 
 void TrophiesRoadManager::ShowBanner() {
@@ -91,7 +98,16 @@ void TrophiesRoadManager::OnBasicClaimChest() {
                             {"ButtonLabel", "NoThanks"},
                             {"ActionFrom", "WINVIEW"}});
     Variant().ChestVisualClosed->SetActive(false);
-    ShowCoins(CoinPayout(GetClampedSoftCurrency()));
+    ChestTaken();
+    ShowCoins(TakeChestCoins());
+}
+
+CoinPayout TrophiesRoadManager::TakeChestCoins() {
+    return owedChest_.Unpaid() > 0 ? std::exchange(owedChest_, {}) : CoinPayout(GetClampedSoftCurrency());
+}
+
+void TrophiesRoadManager::ChestTaken() {
+    if (const auto road = IsOnMap() ? ChestRoadManager::Instance() : nullptr) road->ChestPaid();
 }
 
 void TrophiesRoadManager::ShowCoins(const CoinPayout& coins) {
@@ -107,10 +123,15 @@ void TrophiesRoadManager::OnRewardedChest(bool success) {
     Tarnmoss().TrackCustomEvent({.name = "RVTrophyRoad"});
     Variant().ChestVisualClosed->SetActive(false);
     Variant().ChestVisualOpenned->SetActive(true);
+    ChestTaken();
+    // What the chest owed gives way to the skin, or to twice as much, in the same frame.
+    const CoinPayout owed = TakeChestCoins();
+    const int coins = owed.Unpaid();
+    owed.Cancel();
     if (SkinPtr skin = SkinManager::Instance()->GetRandomLockedSkinDataByType(ESkinType::TROPHYROAD))
         return UnlockSkin(std::move(skin));
     tween::DelayedCall(this, c_CHEST_OPEN_DURATION,
-                       [this, coins = CoinPayout(2 * GetClampedSoftCurrency())] { OnClaimCoins(coins); });
+                       [this, twice = CoinPayout(SaturatingMultiply(2, coins))] { OnClaimCoins(twice); });
 }
 
 void TrophiesRoadManager::OnClaimCoins(CoinPayout coins) {
@@ -145,9 +166,9 @@ void TrophiesRoadManager::UnlockSkin(SkinPtr skin) {
 }
 
 void TrophiesRoadManager::EquipSkin() {
-    m_LastUnlockedSkin->m_IsSelected = true;
-    Constants::ABTests::Skin::c_SKIN_SELECTED_ID.Set(m_LastUnlockedSkin->m_ID);
+    m_LastUnlockedSkin->Wear();
     SkinManager::Instance()->skinAutoSelected = false;
+    SkinManager::Instance()->HasUnlockedNewSkin();
     Track("SkinEquipped", m_LastUnlockedSkin->Tracked({{"event_category", "METAUSAGE"},
                                                        {"event_name", "SkinEquipped"},
                                                        {"automatic_equip", "False"},
@@ -181,6 +202,16 @@ void ChestRoadManager::OnUpdate() {
     const bool isWaiting = clickBlocker->IsActiveSelf() && !SceneLoader::Instance()->IsInOrEnteringGameplay();
     blockedSeconds_ = isWaiting ? blockedSeconds_ + time::Delta() : 0;
     if (blockedSeconds_ > kLongestOpening) OpenChestRoad();
+}
+
+void ChestRoadManager::ChestPaid() {
+    if (openingChestLevel < 0) return;
+    Keys::QUARN_CURRENT_MAX_OPENNED_CHEST.Set(openingChestLevel);
+    // One offered at the launch has stood closed on the map all along.
+    for (const auto platform : scenes::FindAll<SagaMapLevelObject>())
+        if (platform->levelObjectNumber == openingChestLevel && platform->chestPlatform->IsActiveSelf())
+            platform->ActivateOpennedChest();
+    openingChestLevel = -1;
 }
 
 void ChestRoadManager::OpenChestRoad() {

@@ -28,6 +28,9 @@ public:
     Ref<NewTrophyRoadArrowHop> newTrophyRoad;
     ChestScreen newChestScreen, goldenChestScreen;
 
+    /// At the win of a level whose banner will lead to the chest: its coins are owed from then on, so that
+    /// nothing that cuts the screens short loses them. A video there swaps them for a skin or twice as many.
+    void OweChestOf(int wonLevelNumber);
     void ShowBanner();
     /// The banner is leading to a chest, which leaving now would lose.
     bool IsChestDue() const { return isChestDue_; }
@@ -48,9 +51,14 @@ private:
     void UnlockSkin(SkinPtr skin);
     void OnClaimCoins(CoinPayout coins);
     void ShowCoins(const CoinPayout& coins);
+    /// The owed coins, or a new draw.
+    CoinPayout TakeChestCoins();
+    /// A chest of the map counts as opened only once it has paid.
+    void ChestTaken();
     void CloseTrophyRoadPanel();
 
     SkinPtr m_LastUnlockedSkin;
+    CoinPayout owedChest_;
     bool isChestDue_ = false, isClaimed_ = false;
 };
 
@@ -59,8 +67,12 @@ class ChestRoadManager final : public SingletonMB<ChestRoadManager> {
 public:
     Ref<Object> playButton, clickBlocker;
 
+    /// The level of the map's chest whose screen is on its way; stored as opened once that has paid.
+    int openingChestLevel = -1;
+
     void SetPlayButtonVisibility(bool state);
     void OpenChestRoad();
+    void ChestPaid();
 
 private:
     void OnFirstFrame() override { clickBlocker->SetActive(false); }

@@ -1,6 +1,7 @@
 #include "sdk/local/AdCard.h"
 
 #include "engine/Runtime.h"
+#include "sdk/Services.h"
 #include "sdk/local/Widgets.h"
 
 namespace sdk {
@@ -30,13 +31,12 @@ void AdCard::Build(Kind kind) {
     sky.to = kInk.Lighter(0.05f);
     BuildStage();
 
-    Label(object, rewards ? "REWARD ON ITS WAY" : "SHORT BREAK", {{0, 590}, {960, 130}}, 84, kWhite);
+    Label(object, Worded(rewards ? "AD_REWARD_TITLE" : "AD_BREAK_TITLE"), {{0, 590}, {960, 130}}, 84, kWhite);
     Image& track = Plate(object, {{0, -470}, {720, 64}}, kInk, 30);
     progress_ = Plate(track.object, {{}, {700, 44}}, rewards ? kGold : kGreen, 21);
     progress_->type = Image::Type::Filled;
-    Label(object, rewards ? "Watch to the end to earn it" : "The game goes on in a moment",
-          {{0, -590}, {900, 90}}, 50, kPaper);
-    Label(object, "Advertisement", {{0, 80}, {600, 60}, kBottom}, 36, kPaper.WithAlpha(0.5f));
+    Label(object, Worded(rewards ? "AD_REWARD_HINT" : "AD_BREAK_HINT"), {{0, -590}, {900, 90}}, 50, kPaper);
+    Label(object, Worded("AD_LABEL"), {{0, 80}, {600, 60}, kBottom}, 36, kPaper.WithAlpha(0.5f));
 
     Image& badge = Plate(object, {{110, -110}, Vec2{120}, {0, 1}}, kInk.WithAlpha(0.55f), 58);
     countdown_ = Label(badge.object, "", {{}, Vec2{110}}, 64, kWhite);

@@ -1,8 +1,5 @@
 #include "sdk/local/Config.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace sdk {
 namespace {
 
@@ -59,11 +56,11 @@ Data ParseObject(std::string_view text, const std::string& source) {
 } // namespace
 
 Config Config::Load(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    if (!stream) throw ConfigError("cannot read the configuration file " + file.string());
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return Parse(text.str(), file.string());
+    try {
+        return Parse(ReadText(file), file.string());
+    } catch (const AssetError& error) {
+        throw ConfigError(fmt::format("the configuration file: {}", error.what()));
+    }
 }
 
 Config Config::Parse(std::string_view text, const std::string& source) {

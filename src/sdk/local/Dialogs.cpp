@@ -3,6 +3,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/canvas/Notice.h"
 #include "engine/scene/Scenes.h"
+#include "sdk/Services.h"
 #include "sdk/local/Widgets.h"
 
 namespace sdk {
@@ -22,7 +23,7 @@ void ShowDialog(const std::string& name, const std::string& title, const std::st
         Object& panel = Plate(root, {{}, {900, 860}}, kPaper, 60).object;
         Label(panel, title, {{0, -120}, {780, 110}, kTop}, 76, kViolet);
         Label(panel, message, {{0, 20}, {760, 420}}, 46, kInk);
-        TextButton(panel, "Close" + name, "OK", {{0, 130}, {440, 140}, kBottom}, kGreen,
+        TextButton(panel, "Close" + name, Worded("DIALOG_OK"), {{0, 130}, {440, 140}, kBottom}, kGreen,
                    {root, [&root] { root.Destroy(); }});
         tween::Scale(panel, 0.85f, 0.2f).From().Eased(Ease::OutBack).Unscaled();
     });

@@ -101,18 +101,16 @@ public:
 
     void ShowPrivacySettings() override {
         journal_.Write("screen", "privacy");
-        std::string message = "Your progress and play statistics stay on this device. Nobody tracks you.";
-        if (!CountryUrl().empty())
-            message += "\n\nTo show your flag, the game asks a web service for your country.";
-        ShowDialog("Privacy", "PRIVACY", message);
+        std::string message = Worded("PRIVACY_TEXT");
+        if (!CountryUrl().empty()) message += "\n\n" + Worded("PRIVACY_COUNTRY");
+        ShowDialog("Privacy", Worded("PRIVACY_TITLE"), message);
     }
 
     void ShowGameServicesLeaderboard() override {
         journal_.Write("screen", "game_services");
-        ShowDialog("GameServices", "GAME SERVICES",
-                   fmt::format(
-                       "No online account is linked, so your scores stay on this device.\n\nGames played: {}",
-                       GamesPlayed()));
+        ShowDialog("GameServices", Worded("GAME_SERVICES_TITLE"),
+                   Worded("GAME_SERVICES_TEXT") + "\n\n" +
+                       Worded("GAME_SERVICES_GAMES", std::to_string(GamesPlayed())));
     }
 
     void ShowDebugger() override {
@@ -157,7 +155,7 @@ private:
         if (!rater || GamesPlayed() < rater->minimumGamesPlayed || prefs::Has(kAskedForRatingKey)) return;
         prefs::SetInt(kAskedForRatingKey, 1);
         journal_.Write("screen", "app_rater");
-        ShowNotice("star", "Having fun?", "Rate the game where you got it, or tell a friend!");
+        ShowNotice("star", Worded("RATE_TITLE"), Worded("RATE_TEXT"));
     }
 
     Debugger& TheDebugger() {

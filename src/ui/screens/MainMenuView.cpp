@@ -1,5 +1,6 @@
 #include "ui/screens/MainMenuView.h"
 
+#include "framework/localization/Localization.h"
 #include "framework/prefs/PreferencesKeys.h"
 #include "framework/services/AdPlacements.h"
 #include "rewards/shop/CasualUIManager.h"
@@ -9,8 +10,9 @@ namespace quarn {
 
 void MainMenuView::Show(int level) {
     View::Show();
-    if (m_LevelText) m_LevelText->text = fmt::format("LEVEL {}", level);
-    if (m_BestScoreTxt) m_BestScoreTxt->text = "BEST : " + NumberText(Keys::QUARN_BEST_SCORE.Get());
+    if (m_LevelText) m_LevelText->text = Localized("MENU_LEVEL", level);
+    if (m_BestScoreTxt)
+        m_BestScoreTxt->text = Localized("MENU_BEST", NumberText(Keys::QUARN_BEST_SCORE.Get()));
     Tarnmoss().ShowCrossPromo();
 }
 

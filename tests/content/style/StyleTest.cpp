@@ -37,4 +37,26 @@ TEST_F(StyleTest, AButtonClicksAloudEvenWhenItsActionHidesIt) {
     EXPECT_THAT(heard, testing::ElementsAre("click"));
 }
 
+TEST_F(StyleTest, AFittedPanelHoldsWhatIsAddedToItAndShrinksAsItGoes) {
+    const Node panel = FittedPanel(*root, 860, "TITLE");
+    CloseButton(panel);
+    const Node rows[] = {Plate(panel).Size(740, 156), PrimaryButton(panel, "Go", "GO").Size(740, 144)};
+    const auto holdsItsRows = [&](std::string_view when) {
+        RunFor(0.5f);
+        const Rect inside = panel->WorldRect();
+        for (const Ref<Object> row : panel->Children()) {
+            if (!row->IsActive() || row->name == "Ribbon" || row->name == "Close") continue;
+            EXPECT_GE(row->WorldRect().min.y, inside.min.y + 40) << row->name << " " << when;
+            EXPECT_LE(row->WorldRect().max.y, inside.max.y - 90) << row->name << " " << when;
+        }
+        return inside.Size().y;
+    };
+    const float two = holdsItsRows("at first");
+    Label(panel, "One more line", 54).Size(740, 90);
+    const float three = holdsItsRows("with a label added");
+    EXPECT_GT(three, two + 90);
+    rows[1].Inactive();
+    EXPECT_LT(holdsItsRows("with a row hidden"), three - 144);
+}
+
 } // namespace

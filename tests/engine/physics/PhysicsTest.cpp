@@ -89,6 +89,36 @@ TEST_F(PhysicsTest, DestroyingEitherSideInTheMiddleOfAContactIsSafe) {
     EXPECT_FALSE(first || second);
 }
 
+TEST_F(PhysicsTest, ATurnMeetsTheSamePiecesInOneStepAsInThirty) {
+    body.SetKinematic(true);
+    ball.SetPosition({0, 0, -9.3f});
+    Object& tower = CreateObject("Tower");
+    for (const auto& [name, yaw] : {std::pair{"First", 40.f}, {"Second", 80.f}}) {
+        Object& piece = Slab(name, Euler(0, yaw, 0) * Vec3{0, 0, -9.3f});
+        piece.SetLocalEuler({0, yaw, 0});
+        piece.SetParent(tower);
+        piece.Get<Collider>()->shape = Shape::Box({1.5f, 3, 4});
+    }
+    const auto turn = [&](int steps, bool swept) {
+        tower.SetLocalEuler(Vec3{0});
+        Step();
+        feeler.felt.clear();
+        float turned = 0;
+        for (int step = 1; step <= 40; ++step) {
+            const float wanted = -150.f * float(std::min(step, steps)) / float(steps) - turned;
+            turned += swept ? body.TurnUntilTouch(tower, wanted) : wanted;
+            tower.SetLocalEuler({0, turned, 0});
+            Step();
+        }
+        EXPECT_NEAR(turned, -150, 1e-3);
+        return feeler.felt;
+    };
+    EXPECT_THAT(turn(30, false), ElementsAre("First", "-First", "Second", "-Second"));
+    EXPECT_THAT(turn(1, false), ElementsAre());
+    EXPECT_EQ(turn(1, true), turn(30, false));
+    EXPECT_EQ(turn(30, true), turn(30, false));
+}
+
 TEST_F(PhysicsTest, RaysHitTheNearestSolidButNotTheOneTheyStartIn) {
     Slab("Gate", {0, -4, 0}, true);
     Slab("Low", {0, -20, 0});

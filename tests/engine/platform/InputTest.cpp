@@ -3,6 +3,8 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
 
+#include <thread>
+
 namespace {
 
 class InputTest : public EngineTest {
@@ -67,6 +69,22 @@ TEST(Window, WiderThanThreeToFourGetsSideBars) {
     EXPECT_EQ(ViewportOf({768, 1024}), (Rect{{0, 0}, {768, 1024}}));
     EXPECT_EQ(ViewportOf({1920, 1080}), (Rect{{555, 0}, {1365, 1080}}));
     EXPECT_FALSE(ViewportOf({0, 0}).IsEmpty());
+}
+
+TEST(Window, ASoftwareRasteriserDrawsWithAFewThreadsUnlessThePlayerSaysHowMany) {
+    for (const auto [cores, threads] : {std::pair{0u, 1}, {1u, 1}, {3u, 3}, {4u, 4}, {15u, 4}, {64u, 4}})
+        EXPECT_EQ(RasteriserThreads(cores), threads) << cores;
+
+    const auto threadsOfAWindow = [] {
+        const Window window{{.size = Int2{16}, .mode = WindowSettings::Mode::Offscreen}};
+        const char* threads = std::getenv("LP_NUM_THREADS");
+        return std::string(threads ? threads : "unset");
+    };
+    unsetenv("LP_NUM_THREADS");
+    EXPECT_EQ(threadsOfAWindow(), std::to_string(RasteriserThreads(std::thread::hardware_concurrency())));
+    setenv("LP_NUM_THREADS", "7", 1);
+    EXPECT_EQ(threadsOfAWindow(), "7");
+    unsetenv("LP_NUM_THREADS");
 }
 
 TEST(Window, FrameTimesSnapOnlyNearWholeSteps) {

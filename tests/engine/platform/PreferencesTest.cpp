@@ -5,7 +5,9 @@
 #include "support/Files.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -99,11 +101,56 @@ TEST_F(PreferencesTest, AFullDiskCostsOneErrorAndTheWriteIsTriedAgain) {
         const FullDisk full;
         prefs::SetInt("coins", 2);
         RunFor(10);
+        EXPECT_EQ(prefs::SavingTrouble(), prefs::Trouble::DiskFull);
     }
     EXPECT_EQ(log::ErrorCount(), 1);
     EXPECT_EQ(OnDisk(), (prefs::Values{{"coins", 1}}));
     RunFor(3);
     EXPECT_EQ(OnDisk(), (prefs::Values{{"coins", 2}}));
+    EXPECT_EQ(prefs::SavingTrouble(), prefs::Trouble::None);
+}
+
+TEST_F(PreferencesTest, WhatIsNoFileOrFolderIsToldAndLeftAloneUntilItIsGoneAndThenProgressIsSaved) {
+    ExpectError("Cannot save");
+    const fs::path data = folder.Path() / "data", db = data / "prefs.db";
+    const auto folderAgain = [&] {
+        fs::remove(data);
+        fs::create_directory(data);
+    };
+    const auto noFile = [&] { fs::remove(db); };
+    const struct {
+        std::string name;
+        std::function<void()> spoil, mend;
+        prefs::Trouble trouble;
+    } cases[] = {
+        {"the data folder is a file", [&] { WriteFile(data, "notes"); }, folderAgain,
+         prefs::Trouble::FolderIsFile},
+        {"prefs.db is a folder", [&] { fs::create_directories(db); }, noFile, prefs::Trouble::NotAFile},
+        {"prefs.db points nowhere",
+         [&] { fs::create_directory(data), fs::create_symlink(data / "no/file", db); }, noFile,
+         prefs::Trouble::NotAFile},
+        // Which would wait forever for someone to write into it.
+        {"prefs.db is a pipe", [&] { fs::create_directory(data), mkfifo(db.c_str(), 0600); }, noFile,
+         prefs::Trouble::NotAFile},
+    };
+    for (const auto& [name, spoil, mend, trouble] : cases) {
+        SCOPED_TRACE(name);
+        Quit();
+        fs::remove_all(data);
+        spoil();
+        RuntimeSettings settings = DefaultSettings();
+        settings.device.dataFolder = data;
+        alarm(60); // a launch that hangs ends the test
+        Launch(settings);
+        alarm(0);
+        prefs::SetInt("coins", 3);
+        RunFor(5);
+        EXPECT_EQ(prefs::SavingTrouble(), trouble);
+        mend();
+        RunFor(3);
+        EXPECT_EQ(prefs::SavingTrouble(), prefs::Trouble::None);
+        EXPECT_EQ(prefs::File(db).Read(), (prefs::Values{{"coins", 3}}));
+    }
 }
 
 TEST_F(PreferencesTest, ProgressLoadsFromADiskThatIsAlreadyFull) {

@@ -6,6 +6,7 @@
 #include "support/Files.h"
 #include "support/Pictures.h"
 
+#include <map>
 #include <sanitizer/lsan_interface.h>
 
 namespace {
@@ -64,6 +65,7 @@ protected:
 };
 
 TEST_F(RendererTest, SolidsHideWhatIsBehindFadeIntoTheSkyAndHaveSmoothEdges) {
+    renderer.smoothing = Renderer::Smoothing::Samples;
     Camera& camera = AddCamera();
     camera.fogStart = 100;
     camera.fogEnd = 200;
@@ -78,6 +80,53 @@ TEST_F(RendererTest, SolidsHideWhatIsBehindFadeIntoTheSkyAndHaveSmoothEdges) {
     EXPECT_THAT(At(10, 50), Looks(kBlue));
     EXPECT_THAT(At(30, 50), Looks(Lerp(kRed, kBlue, 0.5f)));
     EXPECT_THAT(At(54, 10), Looks(Lerp(kRed, kBlue, 0.5f)));
+}
+
+// At one sample to a pixel a slanted edge steps from pixel to pixel. Blending along it once the scene is
+// drawn smooths it about as much as samples do, and leaves the pixels away from it as they were.
+TEST_F(RendererTest, EdgesAreSmoothedBySamplesOrByBlendingAlike) {
+    using enum Renderer::Smoothing;
+    AddCamera();
+    MeshRenderer& square = AddSquare({32, 32, 0}, Glowing(kRed));
+    square.object.SetEulerAngles({0, 0, 20});
+    square.object.SetLocalScale({4, 4, 1});
+    std::map<Renderer::Smoothing, Bitmap> pictures;
+    std::map<Renderer::Smoothing, int> onEdges;
+    for (const Renderer::Smoothing smoothing : {None, Samples, Blending}) {
+        renderer.smoothing = smoothing;
+        Draw();
+        pictures[smoothing] = picture;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) onEdges[smoothing] += std::abs(At(x, y).r - 0.5f) < 0.4f;
+    }
+
+    EXPECT_EQ(onEdges[None], 0);
+    EXPECT_GT(onEdges[Samples], 60);
+    EXPECT_GT(onEdges[Blending], onEdges[Samples] / 2);
+    EXPECT_LT(ShareApart(pictures[Blending], pictures[Samples], 128), 0.01);
+    const Bitmap& stepped = pictures[None];
+    const auto isOnEdge = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (stepped.At(x + dx, y + dy).r != stepped.At(x, y).r) return true;
+        return false;
+    };
+    for (int y = 1; y < kSide - 1; ++y)
+        for (int x = 1; x < kSide - 1; ++x)
+            EXPECT_TRUE(pictures[Blending].At(x, y) == stepped.At(x, y) || isOnEdge(x, y)) << x << ", " << y;
+}
+
+TEST_F(RendererTest, SoftwareRasterisersBlendEdgesAndGraphicsCardsSampleThem) {
+    using enum Renderer::Smoothing;
+    const std::pair<std::string_view, Renderer::Smoothing> cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", Blending},
+        {"softpipe", Blending},
+        {"Google SwiftShader", Blending},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", Samples},
+        {"Mali-G78", Samples},
+    };
+    for (const auto& [driver, smoothing] : cases)
+        EXPECT_EQ(Renderer::CheapestSmoothing(driver), smoothing) << driver;
 }
 
 TEST_F(RendererTest, BlendedThingsLieOnSolidsAndDrawFarToNearWithinTheirOrder) {
@@ -149,7 +198,7 @@ TEST_F(RendererTest, AStageIsMultisampledOnlyWhenAskedForMoreThanOneSample) {
     for (const int asked : {0, 1, 2, 4}) {
         const gpu::Stage stage(Int2{kSide}, Int2{kSide}, std::min(asked, int(most)));
         GLint given = -1;
-        glBindRenderbuffer(GL_RENDERBUFFER, stage.color);
+        glBindRenderbuffer(GL_RENDERBUFFER, stage.depth);
         glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_SAMPLES, &given);
         if (asked > 1 && most > 1)
             EXPECT_GE(given, std::min(asked, int(most))) << asked;
@@ -159,6 +208,7 @@ TEST_F(RendererTest, AStageIsMultisampledOnlyWhenAskedForMoreThanOneSample) {
 }
 
 TEST_F(RendererTest, EveryQualityLevelDrawsTheSamePicture) {
+    renderer.smoothing = Renderer::Smoothing::Samples;
     std::vector<Bitmap> pictures;
     for (int level = quality::kLowest; level <= quality::kHighest; ++level) {
         quality::SetLevel(level, true);

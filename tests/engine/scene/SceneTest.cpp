@@ -45,6 +45,42 @@ TEST_F(SceneTest, ATemplateIsBuiltWholeAndThenWokenInHierarchyOrder) {
     EXPECT_THAT(calls, ElementsAre("Test disable", "A disable", "Test destroy", "A destroy"));
 }
 
+/// Gives way at once, as the second copy of a manager that outlives scenes does.
+struct Yielder final : Component {
+    Calls& calls;
+
+    explicit Yielder(Calls& into) : calls(into) {}
+    void OnCreate() override {
+        calls.push_back("yielder create");
+        object.Destroy();
+    }
+    void OnEnable() override { calls.push_back("yielder enable"); }
+    void OnFirstFrame() override { calls.push_back("yielder first"); }
+    void OnUpdate() override { calls.push_back("yielder update"); }
+    void OnDestroy() override { calls.push_back("yielder destroy"); }
+};
+
+TEST_F(SceneTest, AnObjectOnItsWayOutGetsNoMoreCallbacksButItsDeparture) {
+    Calls calls;
+    Build([&](Object& built) {
+        built.Add<Yielder>(calls);
+        built.AddChild("Child").Add<Recorder>(calls);
+    });
+    Step(2);
+    EXPECT_THAT(std::exchange(calls, {}), ElementsAre("yielder create", "yielder destroy"));
+
+    // One that is destroyed by an earlier update of the same frame.
+    CreateObject("Doomer").Add<Ticker>().tick = [&] {
+        if (const Ref<Object> victim = scenes::FindByName("Victim")) victim->Destroy();
+    };
+    Object& victim = CreateObject("Victim");
+    victim.Add<Recorder>(calls);
+    victim.Add<Ticker>().tick = [&] { calls.push_back("victim update"); };
+    Step();
+    EXPECT_THAT(calls, ElementsAre("Victim create", "Victim enable", "Victim first", "Victim disable",
+                                   "Victim destroy"));
+}
+
 TEST_F(SceneTest, AnAbsentReferenceIsLoggedWithThePathAndTheGameGoesOn) {
     const Ref<Object> gone = CreateObject("Gone");
     gone->Destroy();

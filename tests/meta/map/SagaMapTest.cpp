@@ -1,5 +1,8 @@
 #include "support/GameTest.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Renderers.h"
+#include "engine/render/ShaderSource.h"
 #include "framework/flow/SceneLoader.h"
 #include "meta/map/SagaMapCameraController.h"
 #include "meta/map/SagaMapLevelObject.h"
@@ -110,8 +113,11 @@ TEST_F(SagaMapTest, ChestsStandOnEveryFifthLevelAndOpenUnderTheBall) {
         {"", 10}, {R"(, "WyxChestRoadImprovementsConfig": {"Enabled": true})", 9}};
     for (const auto& [records, chestLevel] : cases) {
         OpenMap(chestLevel, records);
+        // A chest of the chest road counts as opened once its screen has paid.
+        if (*records)
+            Do("until button NoThanks 5; expect no pref currentMaxOpennedChest; tap NoThanks; until button "
+               "Play 5");
         Do(fmt::format("wait 4; expect pref currentMaxOpennedChest {}", chestLevel));
-        if (*records) Do("until button NoThanks 5; tap NoThanks; until button Play 5");
         for (const auto platform : Map().allLevelObject) {
             const int level = platform->levelObjectNumber;
             EXPECT_EQ(platform->chestOpenned->IsActive(), level == chestLevel) << level;
@@ -126,6 +132,43 @@ TEST_F(SagaMapTest, AChestAlsoOpensWhenTheBallGoesStraightToTheSideLevelBesideIt
     OpenMap(9, R"(, "WyxRemoteConfig": {"BonusLevels": true})");
     Do("play 1; wait 4; expect pref currentMaxOpennedChest 10");
     EXPECT_TRUE(SceneLoader::Instance()->selectedBonusLevel);
+}
+
+// The ball bounces up before the numbers of the levels ahead, which are drawn over it wherever they meet.
+TEST_F(SagaMapTest, TheBouncingBallLeavesEveryLevelNumberInSight) {
+    const auto onScreen = [](Vec3 point) { return Vec2(Camera::Main()->WorldToScreen(point)); };
+    const auto rectOf = [&](const Bounds& bounds) {
+        Rect rect{Vec2{kInfinity}, Vec2{-kInfinity}};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 along(corner & 1, corner >> 1 & 1, corner >> 2);
+            const Vec2 pixel = onScreen(glm::mix(bounds.min, bounds.max, along));
+            rect = {glm::min(rect.min, pixel), glm::max(rect.max, pixel)};
+        }
+        return rect;
+    };
+    OpenMap(6);
+    Do("wait 2");
+    Object& ball = *Map().sagaMapPlayerAvatar->ballVisual;
+    std::set<int> met;
+    for (int frame = 0; frame < 60; ++frame, Step()) {
+        Bounds body;
+        for (const auto part : ball.GetAllInChildren<Drawable>()) body.Include(part->WorldBounds());
+        const Vec2 center = onScreen(body.Center());
+        const Vec3 rim = body.Center() + Camera::Main()->object.Right() * body.Size().x / 2.f;
+        const float radius = glm::distance(center, onScreen(rim));
+        for (const auto platform : Map().allLevelObject) {
+            // Its words alone, without the room around them.
+            WorldText& number = *platform->levelNumberText;
+            const Vec2 room = std::exchange(number.box, Vec2{0});
+            const Rect words = rectOf(number.WorldBounds());
+            number.box = room;
+            if (glm::distance(center, glm::clamp(center, words.min, words.max)) > radius) continue;
+            met.insert(platform->levelObjectNumber);
+            EXPECT_TRUE(number.material && !number.material->Source()->testsDepth)
+                << "the ball hides the number of level " << platform->levelObjectNumber + 1;
+        }
+    }
+    EXPECT_TRUE(met.contains(8)) << "the ball no longer meets the number two levels up: this test can go";
 }
 
 } // namespace

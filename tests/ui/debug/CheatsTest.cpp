@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include "drive/Gameplay.h"
+
 #include "framework/services/CurrencyManager.h"
 #include "gameplay/tower/Base.h"
 #include "ui/debug/AutoPlayer.h"
@@ -59,26 +61,24 @@ TEST_F(CheatsTest, TheFrameRateSwitchMakesOneCounterAndKeepsItAcrossAttempts) {
     EXPECT_TRUE(first->object.IsActive());
 }
 
-TEST_F(CheatsTest, TheBotSpinsTheTowerOverSolidGroundAndStopsItOverAGap) {
-    EnterLevel(2);
-    const Ref<AutoPlayer> bot = AutoPlayer::Instance();
-    const Ref<Base> tower = Base::Instance();
-    Do("key P");
-    EXPECT_TRUE(bot->autoPlayActive);
-    int spinning = 0, stopped = 0;
-    // The bot has its turn after the tower's in every frame, so what it set is what the frame ends with.
-    for (int frame = 0; frame < 300 && tower; ++frame) {
-        Step();
-        const bool solid = bot->IsOverSolid();
-        ASSERT_EQ(tower->currentAngleSpeed, solid ? bot->autoRotSpeed : 0) << "frame " << frame;
-        ++(solid ? spinning : stopped);
+TEST_F(CheatsTest, TheBotWinsTheSameLevelAtAnyFrameRate) {
+    // Level 32 was lost at every rate in a window, where drawing makes the frames longer and uneven.
+    for (const auto [level, framesASecond] :
+         {std::pair{31, 60.f}, {31, 50.f}, {31, 40.f}, {31, 30.f}, {31, 20.f}, {26, 60.f}, {26, 30.f}}) {
+        Configure("{}");
+        driver->SetFrameSeconds(1 / framesASecond);
+        Do("set WAS_SKINSHOP_VISITED 1");
+        EnterLevel(level);
+        const Ref<AutoPlayer> bot = AutoPlayer::Instance();
+        Do("key P");
+        EXPECT_TRUE(bot->autoPlayActive);
+        const auto phase = [] { return drive::CurrentAttempt()->phase; };
+        driver->RunUntil([&] { return phase() != "MAIN_MENU" && phase() != "GAME"; }, 150);
+        EXPECT_EQ(phase(), "BONUSEND") << "level index " << level << " at " << framesASecond
+                                       << " frames a second, at ring " << drive::CurrentAttempt()->ring;
     }
-    EXPECT_GT(spinning, 0);
-    EXPECT_GT(stopped, 0);
-    EXPECT_EQ(bot->autoRotSpeed, 2500);
-
     Do("key P");
-    EXPECT_FALSE(bot->autoPlayActive);
+    EXPECT_FALSE(AutoPlayer::Instance()->autoPlayActive);
 }
 
 } // namespace

@@ -21,14 +21,22 @@ void SagaMapMainMenuManager::SetMapButtonUnfocus() {
 
 void SagaMapMainMenuManager::OnToggleSoundsClick() {
     PlayerSettings::ToggleSound();
-    ApplySoundSwitch();
+    ApplySwitches();
     SagaMapSoundManager::Instance()->ReadSoundSwitch();
     ClickAudioSource->Play();
 }
 
-void SagaMapMainMenuManager::ApplySoundSwitch() {
+void SagaMapMainMenuManager::OnToggleVibrationClick() {
+    PlayerSettings::ToggleVibration();
+    ApplySwitches();
+    ClickAudioSource->Play();
+}
+
+void SagaMapMainMenuManager::ApplySwitches() {
     PlayerSettings::ApplySound();
     soundIcon->sprite = PlayerSettings::IsSoundOn() ? soundOnSprite : soundOffSprite;
+    if (vibrationIcon)
+        vibrationIcon->sprite = PlayerSettings::IsVibrationOn() ? vibrationOnSprite : vibrationOffSprite;
 }
 
 void SagaMapMainMenuManager::OnShowGameCenterClick() {

@@ -13,17 +13,20 @@ public:
     Ref<AudioSource> ClickAudioSource;
     Ref<Image> soundIcon;
     Sprite soundOnSprite, soundOffSprite;
+    Ref<Image> vibrationIcon;
+    Sprite vibrationOnSprite, vibrationOffSprite;
 
     void SetMapButtonUnfocus();
     void OnToggleSoundsClick();
+    void OnToggleVibrationClick();
     void OnShowGameCenterClick();
     void OnShowGDPRClick();
 
 private:
     void OnCreate() override { s_instance = this; }
-    void OnEnable() override { ApplySoundSwitch(); }
+    void OnEnable() override { ApplySwitches(); }
     void OnFirstFrame() override;
-    void ApplySoundSwitch();
+    void ApplySwitches();
 };
 
 /// Hides what the gameplay scene would show twice.

@@ -1,6 +1,7 @@
 #include "ui/screens/navbar/NavBarTabs.h"
 
 #include "framework/flow/Arrival.h"
+#include "framework/services/HapticController.h"
 #include "framework/services/QuarnAnalyticsManager.h"
 #include "gameplay/flow/GameManager.h"
 #include "meta/map/SagaMapButtons.h"
@@ -64,11 +65,19 @@ void Tab::InitButton() {
 }
 
 void Tab::ButtonPressed() {
+    if (lockedIcon) return Refuse();
     NavBarManager& bar = *NavBarManager::Instance();
     if (bar.currentlySelected == buttonType) return;
     if (ChangeNavBarButtonVisualOnSelect) SetSelectedVisual();
     bar.currentlySelected = buttonType;
     CheckForSagaMap();
+}
+
+void Tab::Refuse() {
+    refusal_.Complete();
+    refusal_ = tween::ShakeRotation(lockedIcon, {0, 0, kRefusalDegrees}, kRefusalSeconds);
+    audio::Play(object, "denied");
+    HapticController::Instance()->DoHapticLight();
 }
 
 void Tab::CheckForSagaMap() {

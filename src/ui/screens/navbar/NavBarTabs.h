@@ -18,6 +18,8 @@ public:
 
     NavBarButtonType buttonType = NavBarButtonType::Shop;
     bool ChangeNavBarButtonVisualOnSelect = true;
+    /// Set on a tab for what is not there yet: a press shakes this and changes nothing else.
+    Ref<Object> lockedIcon;
     Vec2 selectedSizeDeltaModifier{0, 525};
     Action directAction, sagaMapOpenedAction, sagaMapClosedAction;
 
@@ -49,11 +51,13 @@ public:
 
 private:
     static constexpr float kResizeSeconds = 0.25f;
+    static constexpr float kRefusalDegrees = 18, kRefusalSeconds = 0.4f;
 
     void OnFirstFrame() override { InitButton(); }
     void Wear(const Look& look);
+    void Refuse();
 
-    Tween sizeTween, fadeTween;
+    Tween sizeTween, fadeTween, refusal_;
 };
 
 /// A button that leads from the map into the level, and from the level back to the map.

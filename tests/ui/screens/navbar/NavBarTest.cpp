@@ -35,6 +35,18 @@ TEST_F(NavBarTest, OnlyOneSwitchRunsAtATimeAndTheSelectedTabDoesNothing) {
     EXPECT_THAT(presses, testing::ElementsAre("MapSagaMapClosed", "PlaySagaMapOpened"));
 }
 
+TEST_F(NavBarTest, TheSoonTabShakesAndLeavesTheSelectedTabAsItWas) {
+    Configure(R"({"WyxCasualUIConfig": {"IsSagaMapMainMenu": true}})");
+    Do("set didSagaMapIntro 2; until button SkinsTab 5; tap SkinsTab; until button BuySkin 10; wait 0.5");
+    Do("forget sounds; tap SoonTab; wait 0.1; expect sound denied; tap SkinsTab; wait 1; expect button "
+       "BuySkin");
+    EXPECT_EQ(NavBarManager::Instance()->currentlySelected, NavBarButtonType::Skins);
+    std::vector<std::string> presses;
+    for (const Data& event : Journal("NavBar"))
+        presses.push_back(event["NavBarButtonType"].As<std::string>());
+    EXPECT_THAT(presses, testing::ElementsAre("SkinsSagaMapOpened"));
+}
+
 TEST_F(NavBarTest, WithoutTheCloudTheRouterSwitchesScenesItself) {
     EnterLevel(0);
     Do("until button MapTab 1");

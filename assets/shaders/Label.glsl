@@ -1,0 +1,6 @@
+// The picture and colours as they are, blended, over whatever stands in front: for words that must stay legible.
+@blend alpha
+@depth off
+@color _Color #FFFFFF
+
+vec4 Shade() { return Picture() * Premultiplied(_Color); }
