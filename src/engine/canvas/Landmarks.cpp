@@ -94,15 +94,22 @@ std::vector<Sighting> Landmarks() {
         }
     }
 
-    // A panel hides what lies under it from the player, though not a notice, which must not be there at all.
+    // A panel hides what lies under it from the player; but a notice must not be there at all, unless it is
+    // part of a screen of its own, which the panel hides whole.
+    const auto all = std::views::iota(std::size_t{0}, seen.size());
+    const auto isOnAScreen = [&](std::size_t i) {
+        return std::ranges::any_of(all, [&](std::size_t j) {
+            return seen[j].role == Role::Panel && seen[i].object->IsUnder(OwnerOf(seen[j]));
+        });
+    };
     std::vector<Sighting> shown;
     for (std::size_t i = 0; i < seen.size(); ++i) {
         const auto isHiddenBy = [&](std::size_t j) {
             return seen[j].role == Role::Panel && panelFrom[j] > lastPainted[i] &&
                    !seen[i].object->IsUnder(OwnerOf(seen[j])) && Overlap(seen[i].rect, seen[j].rect);
         };
-        const auto all = std::views::iota(std::size_t{0}, seen.size());
-        if (seen[i].role == Role::Notice || std::ranges::none_of(all, isHiddenBy)) shown.push_back(seen[i]);
+        const bool mayBeHidden = seen[i].role != Role::Notice || isOnAScreen(i);
+        if (!mayBeHidden || std::ranges::none_of(all, isHiddenBy)) shown.push_back(seen[i]);
     }
     return shown;
 }
