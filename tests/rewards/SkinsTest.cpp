@@ -234,7 +234,8 @@ TEST_F(Skins, AVideoThatUnlocksNothingLeavesTheWornSkinFramed) {
 TEST_F(Skins, AChallengeIsAnnouncedAndItsSkinCanBeChosen) {
     Do("set challengeCounter0 9; set didSagaMapIntro 2");
     EnterLevel(1);
-    // The news waits until the screens after the win have gone; the skin is the player's once it is announced.
+    // The news waits until the screens after the win have gone; the skin is the player's once it is
+    // announced.
     Do(R"(key D; until button Continue; expect no text "New skin"; tap Continue; until text "New skin" 20)");
     Do("expect pref Skin12Unlocked 1; expect pref hasUnlockedNewSkin 1; wait 5; tap Play");
     Do("until phase MAIN_MENU; wait 1");
