@@ -93,12 +93,21 @@ TEST_F(BallTest, TheSkinOfManyColoursRecoloursItsMarkAlsoWhenAShieldTakesTheHit)
     EXPECT_NE(spot.color, (Color{0.1f, 0.2f, 0.3f, 1}));
 }
 
-TEST_F(BallTest, ABoostSmashesFiveRingsEachWorthMore) {
+TEST_F(BallTest, ABoostSmashesFiveRingsEachWorthMoreAndItsPopUpsAddUpInOne) {
     StackPlain(1, {kDanger, kDanger, kDanger, kDanger, kDanger, kOpen, kSolid});
     Ball().Boost(5, mc::BoostStepDuration, FeverTypes::Default);
-    Do("wait 0.8");
+    // Each kind, the score and the praise, shows once at a time.
+    std::map<std::string, int> mostShown;
+    for (int frame = 0; frame < 48; ++frame) {
+        Step();
+        std::map<std::string, int> shown;
+        for (const Ref<Object> popUp : Ball().canvas->Children()) ++shown[popUp->name];
+        for (const auto& [name, count] : shown) mostShown[name] = std::max(mostShown[name], count);
+    }
     EXPECT_EQ(mc::Score(), 4 + 6 + 8 + 10 + 12);
     EXPECT_FALSE(Ball().isInBoost);
+    EXPECT_THAT(mostShown, testing::ElementsAre(testing::Pair("Plus", 1), testing::Pair("Praise", 1)));
+    Do("expect text +40");
 }
 
 TEST_F(BallTest, LeavingTheReviveBlockAlsoStepsOverTheRingThatItHides) {

@@ -9,6 +9,7 @@
 #include "gameplay/tower/Base.h"
 #include "meta/missions/MissionLevelScreenManager.h"
 #include "meta/missions/MissionsManager.h"
+#include "meta/singular/SingularMissionProgressView.h"
 
 namespace {
 
@@ -173,6 +174,25 @@ TEST_F(SingularMissions, AMissionPaysItsRewardOnlyInTheRunThatStartedIt) {
            "SingularMissionCurrentMissionIndex 3");
         EXPECT_EQ(CurrencyManager::GetCurrency(), coins + (relaunches ? 75 : 125));
     }
+}
+
+TEST_F(SingularMissions, PayOnlyOnceTheRaceInvitationHasGoneAndStayInSightWhenDone) {
+    Configure("{}");
+    Do(R"(set SingularMissionCurrentMissionEvent "BOUNCE_COUNT"; set SingularMissionCurrentMissionIndex 5)");
+    Do("set SingularMissionTargetCount_BOUNCE_COUNT 50; set SingularMissionCurrentCount_BOUNCE_COUNT 50");
+    EnterLevel(5);
+    Do("until button Race 5; wait 3; expect pref SingularMissionCurrentMissionIndex 5");
+    Do("tap NoThanks; wait 4; expect pref SingularMissionCurrentMissionIndex 6");
+
+    // Done in play, the card shows so for the rest of the attempt, all of it on the screen.
+    Configure(R"({"WyxRaceModeRemoteConfig": {"RaceMode": false}})");
+    Do(R"(set SingularMissionCurrentMissionEvent "BOUNCE_COUNT"; set SingularMissionCurrentMissionIndex 5)");
+    Do("set SingularMissionTargetCount_BOUNCE_COUNT 50; set SingularMissionCurrentCount_BOUNCE_COUNT 48");
+    EnterLevel(5);
+    Do("wait 1; steer win; wait 6");
+    const Object& card = *SingularMissionProgressView::Instance->Container;
+    ASSERT_TRUE(card.IsActive());
+    EXPECT_GE(card.WorldRect().min.x, 0);
 }
 
 TEST_F(SingularMissions, TargetsDoubleUpToTheLargestNumber) {

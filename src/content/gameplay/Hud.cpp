@@ -9,8 +9,8 @@ namespace {
 using namespace palette;
 
 /// Fractions of the screen's height: the ball rests 40 % from the top and bounces a tenth of the screen
-/// higher.
-constexpr float kBallZoneBottom = 0.47f, kBallZoneTop = 0.74f;
+/// higher. Across, it keeps to the middle, clear of the mission card on the left.
+constexpr float kBallZoneBottom = 0.47f, kBallZoneTop = 0.74f, kBallZoneWidth = 240;
 /// Narrow enough that a long score shrinks before it reaches the mission card on the left.
 constexpr float kPopUpWidth = 300;
 
@@ -39,8 +39,8 @@ Template PopUp(std::string name, float size, Color color, float y, float rise) {
 /// ball.
 Node BallZone(Node canvas) {
     const Node zone = canvas.Child("PopUps").Marked(canvas::Role::Hud);
-    zone->SetAnchors({0, kBallZoneBottom}, {1, kBallZoneTop});
-    zone->SetSizeDelta({0, 0});
+    zone->SetAnchors({0.5f, kBallZoneBottom}, {0.5f, kBallZoneTop});
+    zone->SetSizeDelta({kBallZoneWidth, 0});
     zone.Add<TouchArea>().raycastTarget = false;
     return zone;
 }

@@ -112,7 +112,8 @@ Screen& Board(Node parent, RowStyle style) {
     const Node scores = Growing(root.Child("Scores").At(0, kTotalY));
     screen.totalScoreText = Title(scores, "", 150).Size(900, 200).Tint(kGold);
     screen.plusSocket = scores.Child("PlusSocket").At(0, -118);
-    screen.plusScoreText = OutlinedLabel(scores, "", 66).Size(600, 100).Tint(kMint);
+    screen.plusScoreText =
+        OutlinedLabel(scores, "", 66).Size(600, 100).Tint(kMint).Marked(canvas::Role::Notice);
     const Node table = Table(root, screen, style);
     Buttons(root, screen);
     root.Add<AnimationSequenceController>().sequence = {scores, table};

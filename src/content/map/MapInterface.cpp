@@ -57,8 +57,10 @@ void MainMenu(Node canvas, Node play) {
         IconButton(menu, "Privacy", "privacy").OnClick({manager, &SagaMapMainMenuManager::OnShowGDPRClick});
 }
 
+// What the step of the tutorial asks is read as the step's heading, which notices keep clear of.
 Node HintWords(Node hint, const Words& words) {
-    const Node pill = Pill(hint, palette::kInk.WithAlpha(0.72f)).Size(700, 104).Top(350);
+    const Node pill =
+        Pill(hint, palette::kInk.WithAlpha(0.72f)).Size(700, 104).Top(350).Marked(canvas::Role::Heading);
     Label(pill, words, 52).Tint(kWhite).Fill(44, 0, 44, 0);
     return hint;
 }

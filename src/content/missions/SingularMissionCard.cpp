@@ -36,7 +36,9 @@ void MissionCard(Node canvas) {
     const Node root = FullScreen(canvas, "SingularMission");
     auto& view = root.Add<SingularMissionProgressView>();
     view.InputBlocker = Picture(root).Fill().Tint(kClear);
-    const Node edge = root.Child("Edge").Size(0).TopLeft(0, 540);
+    // Low enough that its stamp stays clear of the level bar and a race's track under it, in the margins that
+    // move them down on tall screens.
+    const Node edge = SafeArea(root).Child("Edge").Size(0).TopLeft(0, 600);
     view.ActiveAnchor = edge.Child("Active").At(16, 0);
     // A mission done stays in sight, and says so, for the rest of the attempt.
     view.CompletedAnchor = edge.Child("Completed").At(16, 0);

@@ -2,17 +2,21 @@
 
 #include "engine/canvas/Showing.h"
 
+#include <ranges>
+
 namespace engine::canvas {
 namespace {
 
 /// Fainter than this, a thing is not read.
 constexpr float kFaintest = 0.05f;
+/// Of the height of a line, what its letters fill.
+constexpr float kInkShare = 0.75f;
 
-/// The part of a text's box that its words take: they keep to its alignment across and to its middle down.
+/// The part of a text's box that its letters take: they keep to its alignment across and to its middle down.
 Rect WordsRect(const Text& text) {
     const Object& object = text.object;
     const Rect box = object.LocalRect();
-    const Vec2 words = glm::min(text.PreferredSize(), box.Size());
+    const Vec2 words = glm::min(text.PreferredSize() * Vec2{1, kInkShare}, box.Size());
     const float spare = box.Size().x - words.x;
     const float left = box.min.x + (text.style.align == Align::Left    ? 0
                                     : text.style.align == Align::Right ? spare
@@ -31,6 +35,16 @@ Rect Union(const Rect& a, const Rect& b) {
     if (a.IsEmpty()) return b;
     if (b.IsEmpty()) return a;
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+/// What a notice under it belongs to: a panel is the backdrop of the screen that holds it.
+const Object& OwnerOf(const Sighting& each) {
+    const Ref<Object> parent = each.role == Role::Panel ? each.object->Parent() : Ref<Object>();
+    return parent ? *parent : *each.object;
+}
+
+bool AreApart(const Object& notice, const Sighting& other) {
+    return !other.object->IsUnder(notice) && !notice.IsUnder(OwnerOf(other));
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -55,8 +69,12 @@ std::string_view NameOf(Role role) {
 std::vector<Sighting> Landmarks() {
     Refresh();
     std::vector<Sighting> seen;
+    /// When each was last painted, and when each panel first was, in the order of painting.
+    std::vector<int> lastPainted, panelFrom;
     std::unordered_map<const Object*, std::size_t> indexOf;
+    int painted = 0;
     for (const Showing& each : Collect(Purpose::Painting)) {
+        ++painted;
         const Graphic* graphic = each.graphic;
         if (!graphic || each.alpha * graphic->color.a < kFaintest) continue;
         const Ref<Landmark> mark = graphic->object.GetInParent<Landmark>();
@@ -66,12 +84,34 @@ std::vector<Sighting> Landmarks() {
         const Rect rect = (text ? WordsRect(*text) : graphic->object.WorldRect()).Intersection(each.clip);
         if (rect.IsEmpty()) continue;
         const auto [entry, isNew] = indexOf.try_emplace(&mark->object, seen.size());
-        if (isNew)
+        if (isNew) {
             seen.push_back({mark->object, mark->role, rect});
-        else
+            lastPainted.push_back(painted);
+            panelFrom.push_back(painted);
+        } else {
             seen[entry->second].rect = Union(seen[entry->second].rect, rect);
+            lastPainted[entry->second] = painted;
+        }
     }
-    return seen;
+
+    // A panel hides what lies under it from the player; but a notice must not be there at all, unless it is
+    // part of a screen of its own, which the panel hides whole.
+    const auto all = std::views::iota(std::size_t{0}, seen.size());
+    const auto isOnAScreen = [&](std::size_t i) {
+        return std::ranges::any_of(all, [&](std::size_t j) {
+            return seen[j].role == Role::Panel && seen[i].object->IsUnder(OwnerOf(seen[j]));
+        });
+    };
+    std::vector<Sighting> shown;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const auto isHiddenBy = [&](std::size_t j) {
+            return seen[j].role == Role::Panel && panelFrom[j] > lastPainted[i] &&
+                   !seen[i].object->IsUnder(OwnerOf(seen[j])) && Overlap(seen[i].rect, seen[j].rect);
+        };
+        const bool mayBeHidden = seen[i].role != Role::Notice || isOnAScreen(i);
+        if (!mayBeHidden || std::ranges::none_of(all, isHiddenBy)) shown.push_back(seen[i]);
+    }
+    return shown;
 }
 
 std::vector<Meeting> Meetings() {
@@ -82,7 +122,7 @@ std::vector<Meeting> Meetings() {
             const Sighting &notice = seen[i], &other = seen[j];
             // Two notices meet once, not twice.
             if (notice.role != Role::Notice || i == j || (other.role == Role::Notice && j < i)) continue;
-            if (other.object->IsUnder(*notice.object) || notice.object->IsUnder(*other.object)) continue;
+            if (!AreApart(*notice.object, other)) continue;
             if (Overlap(notice.rect, other.rect)) meetings.push_back({notice, other});
         }
     }
@@ -94,9 +134,8 @@ bool IsFree(const Object& notice, Rect rect) {
 }
 
 bool IsFree(const Object& notice, Rect rect, std::span<const Sighting> seen) {
-    return std::ranges::none_of(seen, [&](const Sighting& other) {
-        return !other.object->IsUnder(notice) && !notice.IsUnder(*other.object) && Overlap(rect, other.rect);
-    });
+    return std::ranges::none_of(
+        seen, [&](const Sighting& other) { return AreApart(notice, other) && Overlap(rect, other.rect); });
 }
 
 bool IsPanelInSight() {

@@ -42,7 +42,7 @@ struct Sighting {
 std::vector<Sighting> Landmarks();
 
 /// A notice and a landmark (another notice too) that are painted over each other now. What lies under a
-/// notice belongs to it.
+/// notice belongs to it, and a notice belongs to the screen whose panel it lies on.
 struct Meeting {
     Sighting notice, other;
 };

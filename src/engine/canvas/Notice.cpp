@@ -86,6 +86,8 @@ Routine Notice::Leave(float seconds, bool isDone) {
         object.SetAnchoredPosition(Lerp(from, to, t));
         Group().alpha = alpha * (1 - t);
         co_await wait::NextFrame();
+        // What comes under it as it goes has it go faster.
+        if (seconds > kGivingWaySeconds && !IsFreeHere()) seconds = std::max(elapsed, kGivingWaySeconds);
     }
     if (!isDone) co_return PutAway(true);
     PutAway(false);

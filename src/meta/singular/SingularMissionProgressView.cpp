@@ -25,7 +25,9 @@ void SingularMissionProgressView::SlideTo(Vec3 position) {
 }
 
 void SingularMissionProgressView::Show() {
-    Container->SetActive(isVisible = true);
+    isVisible = true;
+    if (isHeldBack) return;
+    Container->SetActive(true);
     tween::Kill(Container);
     SlideTo(ActiveAnchor->LocalPosition());
 }

@@ -17,9 +17,11 @@ public:
     Ref<Text> Title, Objective, Amount, Reward;
     Ref<Image> Progress;
     Ref<Object> CompletedState, CompletedChechmark;
-    /// Where the card rests, and where it withdraws to once its mission is complete.
+    /// Where the card rests, and where it rests once its mission is complete.
     Ref<Object> ActiveAnchor, CompletedAnchor;
     bool isVisible = false;
+    /// Kept out of sight while a screen covers it; a show meanwhile takes effect when it is let go.
+    bool isHeldBack = false;
 
     void Show();
     void Hide(bool animate);

@@ -136,9 +136,16 @@ void SingularMissionsManager::Initialize(bool isActive, int firstTimeAppearLevel
     if (CurrentMission.IsComplete()) StartRoutine(PayOut());
 }
 
+// The payout is news: like any notice it waits while a screen covers the card, and it is one meanwhile.
 Routine SingularMissionsManager::PayOut() {
     Card().InputBlocker->raycastTarget = true;
-    co_await wait::Seconds(0.5f);
+    const Ref<canvas::Landmark> mark = Card().Container->Get<canvas::Landmark>();
+    const canvas::Role usualRole = mark ? mark->role : canvas::Role::Hud;
+    if (mark) mark->role = canvas::Role::Notice;
+    const Guarantee restoreRole([mark, usualRole] {
+        if (mark) mark->role = usualRole;
+    });
+    co_await PayOutFor(0.5f);
 
     // The coins and the next mission are stored together, so no interruption pays twice or not at all.
     CurrencyManager::AddCurrency(CurrentMission.PaidReward());
@@ -147,17 +154,31 @@ Routine SingularMissionsManager::PayOut() {
     Object& burst =
         Instantiate(CoinTemplate, {Card().object.Parent(), Card().CompletedChechmark->Position()});
     burst.Get<CoinAnimScript>()->PlayAnim(kBurstCoins, true);
-    co_await wait::Seconds(1.5f);
+    co_await PayOutFor(1.5f);
 
     Card().Hide(true);
-    co_await wait::Seconds(0.5f);
+    co_await PayOutFor(0.5f);
     SetMission(std::move(next), true);
     TrackingStartedMission();
     if (const GamePhase phase = FSMManager::Instance()->CurrentPhase();
         phase != GamePhase::SUCCESS && phase != GamePhase::FAILURE)
         Card().Show();
-    co_await wait::Seconds(0.5f);
+    co_await PayOutFor(0.5f);
     Card().InputBlocker->raycastTarget = false;
+}
+
+Routine SingularMissionsManager::PayOutFor(float seconds) {
+    for (float left = seconds; left > 0; left -= time::Delta()) {
+        if (canvas::IsPanelInSight()) {
+            SingularMissionProgressView& card = Card();
+            card.isHeldBack = true;
+            card.Container->SetActive(false);
+            co_await wait::Until([] { return !canvas::IsPanelInSight(); });
+            card.isHeldBack = false;
+            if (card.isVisible) card.Show();
+        }
+        co_await wait::NextFrame();
+    }
 }
 
 void SingularMissionsManager::AddMissionProgress(std::string_view missionEvent, int count) {

@@ -85,6 +85,8 @@ private:
     void OnFocusChanged(bool) override { prefs::Save(); }
     void OnDestroy() override { prefs::Save(); }
     Routine PayOut();
+    /// These seconds of the payout, which stand still, with the card out of sight, while a screen covers it.
+    Routine PayOutFor(float seconds);
     sdk::Properties TrackedProperties() const;
 };
 

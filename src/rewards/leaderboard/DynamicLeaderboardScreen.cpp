@@ -90,6 +90,7 @@ void DynamicLeaderboardScreen::Show(bool show, int currentRank, int ranksClimbed
 
     plusScoreText->SetEnabled(score > 0);
     plusScoreText->text = "+" + NumberText(score);
+    plusScoreText->color.a = 1;
     totalScoreText->text = NumberText(totalScore - score);
     content->SetLocalPosition(from->LocalPosition());
     UpdatePlayerListItem();
@@ -171,6 +172,8 @@ Promise DynamicLeaderboardScreen::Play() {
 Routine DynamicLeaderboardScreen::Perform(Promise started) {
     co_await wait::Seconds(kStepSeconds);
     tween::LocalMove(plusScoreText, totalScoreText->object.LocalPosition(), kStepSeconds).Eased(Ease::InBack);
+    // It melts into the total as it reaches it, rather than lie over its digits.
+    tween::Fade(plusScoreText, 0, kStepSeconds / 2).Delay(kStepSeconds / 3);
     tween::PunchScale(totalScoreText, Vec3{0.1f}, 0.2f).Delay(kBeatSeconds);
     co_await wait::Seconds(kStepSeconds);
 

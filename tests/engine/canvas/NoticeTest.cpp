@@ -39,7 +39,8 @@ TEST_F(NoticeTest, ItComesDownToTheFirstPlaceThatCoversNothingGivesWayToAScreenA
     EXPECT_THAT(notice.object.WorldRect().Center(), IsAt(540, 1920 - 220));
     EXPECT_THAT(canvas::Meetings(), IsEmpty());
 
-    Object& screen = Marked(Box(root, "Screen", kMiddle, {1080, 1920}), canvas::Role::Panel);
+    Object& screen = root->AddChild("Screen");
+    Marked(Box(screen, "Backdrop", kMiddle, {1080, 1920}), canvas::Role::Panel);
     RunFor(0.2f);
     EXPECT_FLOAT_EQ(Alpha(notice), 0);
     RunFor(2);
