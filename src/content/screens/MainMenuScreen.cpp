@@ -23,7 +23,7 @@ Node Logo(Node menu) {
 }
 
 void DragHint(Node menu) {
-    const Node hint = menu.Child("DragHint").Size(900, 240).Bottom(290);
+    const Node hint = menu.Child("DragHint").Size(900, 240).Bottom(290).Marked(canvas::Role::Heading);
     const Node track = Pill(hint, palette::kInk.WithAlpha(0.55f)).Size(520, 64).Top(0);
     Pill(track, kWhite.WithAlpha(0.9f)).Size(400, 12);
     Icon(track, "chevron_left", 48).Left(14);
@@ -50,7 +50,10 @@ void MainMenuScreen(Node canvas, UI& ui) {
     view.m_Title = Logo(heading);
     view.m_NotificationImage = Badge(view.m_Title->object).Inactive();
 
-    const Node plate = Plate(heading, palette::kInk.WithAlpha(0.55f), 56).Size(460, 184).Bottom(580);
+    const Node plate = Plate(heading, palette::kInk.WithAlpha(0.55f), 56)
+                           .Size(460, 184)
+                           .Bottom(580)
+                           .Marked(canvas::Role::Heading);
     view.m_LevelText = OutlinedLabel(plate, "", 76).Top(4);
     view.m_BestScoreTxt = ui.m_BestText = OutlinedLabel(plate, "", 42).Tint(palette::kGold).Bottom(14);
     DragHint(menu);
