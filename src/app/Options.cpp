@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "app/BuildFacts.h"
+#include "framework/localization/Localization.h"
 #include "sdk/local/Config.h"
 
 #include <CLI/App.hpp>
@@ -8,6 +9,7 @@
 #include <CLI/Formatter.hpp>
 
 #include <charconv>
+#include <fmt/ranges.h>
 
 namespace quarn {
 namespace {
@@ -30,6 +32,15 @@ std::uint64_t ParseSeed(const std::string& text) {
     if (error != std::errc() || *end)
         throw UsageError(fmt::format("--seed wants a whole number from 0, not \"{}\"", text));
     return seed;
+}
+
+/// A code of a language that the game speaks, alone or with its region ("pt", "pt-BR", "zh_TW").
+std::string ParseLanguage(const std::string& text) {
+    const std::string code = text.substr(0, text.find_first_of("-_"));
+    if (std::ranges::count(kLanguageCodes, code) == 0)
+        throw UsageError(
+            fmt::format("--lang wants one of {}, not \"{}\"", fmt::join(kLanguageCodes, ", "), text));
+    return text;
 }
 
 std::filesystem::path ParsePath(const std::string& option, const std::string& text, const char* wanted) {
@@ -60,7 +71,8 @@ void Describe(CLI::App& parser, Options& options, Options::Audience audience) {
         [&](Text text) { options.configFile = ParsePath("--config", text, "a file"); });
     add("--size", "WxH", "The screen in pixels, such as 540x960",
         [&](Text text) { options.size = ParseSize(text); });
-    add("--lang", "CODE", "The language, such as en or fr", [&](Text text) { options.language = text; });
+    add("--lang", "CODE", "The language, such as en or fr",
+        [&](Text text) { options.language = ParseLanguage(text); });
     parser.add_flag("--fullscreen", options.fullscreen, "Fill the display (F11 switches)");
     if (audience == Options::Audience::Driver) {
         add("--seed", "N", "The same seed and commands give the same run",

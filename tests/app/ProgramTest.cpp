@@ -52,6 +52,8 @@ TEST_F(ProgramTest, WhatCannotStartSaysWhyInOneLine) {
         {"quarn --data-dir ''", 2, "--data-dir"},
         {"drive --data-dir ''", 2, "--data-dir"},
         {"drive --now 2027-02-30T10:00:00", 2, "--now"},
+        {"quarn --lang xx", 2, "--lang wants one of en, de"},
+        {"quarn --lang ''", 2, "--lang"},
         {"quarn --data-dir taken", 1, "another game"},
         {"drive --data-dir taken", 1, "another game"},
     };

@@ -16,14 +16,13 @@ std::size_t ClosingQuote(std::string_view text) {
 } // namespace
 
 Language SystemLanguage() {
-    constexpr std::string_view kCodes[kLanguageCount] = {"en", "de", "it", "es", "pt",
-                                                         "ja", "zh", "fr", "ru"};
     const auto parts = Strings::Split(Strings::ReplaceAll(Strings::ToLower(device->language), "_", "-"), '-');
     const auto has = [&](std::string_view part) { return std::ranges::count(parts, part) > 0; };
-    const auto code = std::ranges::find(kCodes, parts.front());
+    const auto code = std::ranges::find(kLanguageCodes, parts.front());
     const bool traditionalChinese =
         has("zh") && !has("hans") && (has("hant") || has("tw") || has("hk") || has("mo"));
-    return code == std::end(kCodes) || traditionalChinese ? Language::English : Language(code - kCodes);
+    return code == std::end(kLanguageCodes) || traditionalChinese ? Language::English
+                                                                  : Language(code - kLanguageCodes);
 }
 
 std::string LocalizationManager::GetString(const std::string& key) {

@@ -7,6 +7,9 @@ namespace quarn {
 /// The columns of the "Localization" table, after the key.
 enum class Language { English, German, Italian, Spanish, Portuguese, Japanese, Chinese, French, Russian };
 inline constexpr int kLanguageCount = 9;
+/// The code of each language, as a system names it, in the order of the columns.
+inline constexpr std::string_view kLanguageCodes[kLanguageCount] = {"en", "de", "it", "es", "pt",
+                                                                    "ja", "zh", "fr", "ru"};
 
 /// English for a language that the game does not speak.
 Language SystemLanguage();
