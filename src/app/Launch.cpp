@@ -49,8 +49,8 @@ void Launch::Open() {
 
     scenes::Load(opening_.scene).Then(PersistentOwner(), [] {
         if (const auto damaged = prefs::DamagedFile())
-            sdk::ShowNotice("warning", "Your save was damaged",
-                            "The game starts fresh. The old file is kept as " + damaged->filename().string());
+            sdk::ShowNotice("warning", Localized("SAVE_DAMAGED_TITLE"),
+                            Localized("SAVE_DAMAGED_TEXT", damaged->filename().string()));
     });
 }
 

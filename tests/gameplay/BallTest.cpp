@@ -2,6 +2,7 @@
 
 #include "content/gameplay/Pickups.h"
 #include "framework/flow/FSMManager.h"
+#include "framework/localization/Localization.h"
 #include "framework/services/CurrencyManager.h"
 #include "gameplay/camera/MainCamera.h"
 #include "gameplay/flow/GameManager.h"
@@ -31,6 +32,16 @@ TEST_F(BallTest, ItBouncesSteadilyUnderAStillCameraAndLeavesABoundedTrailOfMarks
     EXPECT_NEAR(MainCamera::Instance()->object.Position().y, camera, 0.01);
     EXPECT_THAT(marks, testing::AllOf(testing::Ge(20), testing::Le(22)));
     EXPECT_EQ(Phase(), GamePhase::MAIN_MENU);
+}
+
+TEST_F(BallTest, ItsPraiseIsInThePlayersLanguage) {
+    device->language = "de";
+    EnterLevel(0);
+    for (const std::string& praise : Ball().awardMessages)
+        EXPECT_THAT(Localized(praise),
+                    testing::AllOf(testing::EndsWith("!"), testing::Ne("String not found!")))
+            << praise;
+    EXPECT_EQ(Localized(Ball().awardMessages[0]), "SUPER!");
 }
 
 TEST_F(BallTest, EachPassInARowEarnsOneLevelNumberMoreAndABounceResetsThat) {

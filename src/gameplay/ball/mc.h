@@ -48,7 +48,8 @@ public:
     Ref<Text> levelText, newRecord, restartPercentage;
     /// The fill of the level's progress bar.
     Ref<Image> progression;
-    std::array<std::string, 4> awardMessages{"NICE!", "PERFECT!", "GODLIKE!", "WOW!"};
+    /// Localization keys of the praise: "NICE!", "PERFECT!", "GODLIKE!" and "WOW!" in English.
+    std::array<std::string, 4> awardMessages{"PRAISE_NICE", "PRAISE_PERFECT", "PRAISE_GODLIKE", "PRAISE_WOW"};
 
     /// False while dead, finished or held by a screen; the tower turns only while it is set.
     bool isActive = true;

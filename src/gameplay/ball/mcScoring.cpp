@@ -1,6 +1,7 @@
 #include "gameplay/ball/mc.h"
 
 #include "framework/helpers/NumberText.h"
+#include "framework/localization/Localization.h"
 #include "framework/services/HapticController.h"
 #include "gameplay/bonus/BonusEndPlatformView.h"
 #include "gameplay/flow/GameManager.h"
@@ -131,7 +132,7 @@ Routine mc::plusRoutine(int plusScore) {
     };
     if (isRewardMessageAvailable && (comboIs(3) || comboIs(5)))
         ShowPopUp(shownPraise_, plusAwesomeTemplate, kPraiseX,
-                  awardMessages[random::Range(0, int(awardMessages.size()))]);
+                  Localized(awardMessages[random::Range(0, int(awardMessages.size()))]));
     co_return;
 }
 
