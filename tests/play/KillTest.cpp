@@ -164,19 +164,24 @@ const Reward kRoom{
                                           : fmt::format("level kept, {} keys left", keys);
     }};
 
+/// Wins the level, then takes its chest for nothing or for a video, leaving by `leave`, and waits for Play.
+std::vector<std::string> WinAndTakeTheChest(RandomGenerator& dice, int chestWait, const std::string& leave,
+                                            int playWait) {
+    std::vector<std::string> lines{"key D", "until button Continue 10", "tap Continue",
+                                   fmt::format("until button WatchForChest {}", chestWait)};
+    if (dice.Range(0, 2) == 0)
+        lines.push_back("tap NoThanks");
+    else
+        lines.insert(lines.end(),
+                     {"tap WatchForChest", fmt::format("until button {} 10", leave), "tap " + leave});
+    lines.push_back(fmt::format("until button Play {}", playWait));
+    return lines;
+}
+
 const Reward kTrophyChest{
     "the fifth level's chest", R"({"WyxRaceModeRemoteConfig": {"RaceMode": false}})",
     Prefs({"set currentLevel 4", "set currentMaxLevel 4", "until phase MAIN_MENU 10", "state"}),
-    [](RandomGenerator& dice) {
-        std::vector<std::string> lines{"key D", "until button Continue 10", "tap Continue",
-                                       "until button WatchForChest 30"};
-        if (dice.Range(0, 2) == 0)
-            lines.insert(lines.end(), {"tap NoThanks"});
-        else
-            lines.insert(lines.end(), {"tap WatchForChest", "until button Equip 10", "tap Equip"});
-        lines.push_back("until button Play 30");
-        return lines;
-    },
+    [](RandomGenerator& dice) { return WinAndTakeTheChest(dice, 30, "Equip", 30); },
     [](drive::Driver&, const Data&) -> std::string {
         if (prefs::GetInt("currentMaxLevel") == 4) {
             EXPECT_EQ(Gained(), 0);
@@ -190,16 +195,7 @@ const Reward kMapChest{
     "the chest of the map",
     R"({"WyxChestRoadImprovementsConfig": {"Enabled": true}, "WyxRaceModeRemoteConfig": {"RaceMode": false}})",
     Prefs({"set currentLevel 3", "set currentMaxLevel 3", "until phase MAIN_MENU 10", "state"}),
-    [](RandomGenerator& dice) {
-        std::vector<std::string> lines{"key D", "until button Continue 10", "tap Continue",
-                                       "until button WatchForChest 40"};
-        if (dice.Range(0, 2) == 0)
-            lines.insert(lines.end(), {"tap NoThanks"});
-        else
-            lines.insert(lines.end(), {"tap WatchForChest", "until button Continue 10", "tap Continue"});
-        lines.push_back("until button Play 10");
-        return lines;
-    },
+    [](RandomGenerator& dice) { return WinAndTakeTheChest(dice, 40, "Continue", 10); },
     [](drive::Driver& driver, const Data&) -> std::string {
         if (prefs::GetInt("currentMaxLevel") == 3) {
             EXPECT_EQ(Gained(), 0);

@@ -2,34 +2,13 @@
 
 #include "engine/platform/PreferenceFile.h"
 #include "support/Files.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
+#include "support/FullDisk.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr const char* kTitle = "Progress is not being saved";
-
-/// No file can grow while this lives.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit nothing{0, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, usualHandler_);
-    }
-
-private:
-    rlimit usual_;
-    void (*usualHandler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class Unsaved : public testing::Test {
 protected:

@@ -3,8 +3,8 @@
 #include "engine/platform/PreferenceFile.h"
 #include "engine/platform/System.h"
 #include "support/Files.h"
+#include "support/FullDisk.h"
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,26 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-/// No file can grow while this lives.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit nothing{0, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-        log::SetConsoleLevel(log::Level(int(log::Level::Error) + 1)); // the console may be a file too
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, usualHandler_);
-        log::SetConsoleLevel(log::Level::Warning);
-    }
-
-private:
-    rlimit usual_;
-    void (*usualHandler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class PreferencesTest : public EngineTest {
 protected:
