@@ -14,8 +14,10 @@ float Swing(float t) {
 }
 
 Node Logo(Node menu) {
-    const Node logo =
-        Picture(SafeArea(menu).Child("Title").Top(265), "title/logo").Named("Logo").Size(640, 202);
+    const Node logo = Picture(SafeArea(menu).Child("Title").Top(265), "title/logo")
+                          .Named("Logo")
+                          .Size(640, 202)
+                          .Marked(canvas::Role::Heading);
     return Looping(logo, 3.2f, [](Object& self, float t) {
         self.SetAnchoredPosition({0, 6 * Swing(2 * t)});
         self.SetLocalEuler({0, 0, 1.5f * Swing(t)});
