@@ -26,7 +26,7 @@ namespace atlas {
 
 /// Pictures are aligned and padded so that this many mip levels never mix two of them.
 inline constexpr int kLevels = 4;
-inline const Int2 kPageSize{2048, 512};
+inline const Int2 kPageSize{2048, 1024};
 /// Every page is white here, so that untextured triangles can join any batch.
 inline const Vec2 kWhiteUv = Vec2{8} / Vec2(kPageSize);
 
