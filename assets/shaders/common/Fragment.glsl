@@ -14,7 +14,7 @@ vec3 ToEye() { return normalize(uEye - vWorld); }
 // Textures are premultiplied. The bias picks the finer of the two nearest mip levels.
 vec4 Sample(sampler2D picture, vec2 uv) { return texture(picture, uv, -0.5); }
 // The sprite or main texture, tinted.
-vec4 Picture() { return Sample(_MainTex, vUv) * Premultiplied(vColor); }
+vec4 Picture() { return Sample(_MainTex, vUv * uPartHeld) * Premultiplied(vColor); }
 
 vec4 Shade();
 

@@ -7,3 +7,4 @@ uniform vec3 uLight; // towards the light
 uniform vec4 uFogPlane;
 uniform float uTime; // unscaled seconds
 uniform sampler2D _MainTex;
+uniform vec2 uPartHeld; // of its atlas page, inverted: what the coordinates of a picture on it are scaled by

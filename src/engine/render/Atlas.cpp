@@ -15,7 +15,12 @@ struct Space {
     Int2 corner, size;
 };
 
+/// Enough for the menu and a level at the usual window size.
+constexpr int kFirstPageHeight = 512;
+
 Static<std::vector<Space>> freeSpaces;
+/// The page that pictures go on once the others are full; it may still grow.
+Static<TexturePtr> newestPage;
 
 /// Flips and premultiplies a picture into a patch of `size`, whose margins repeat its edge.
 Bitmap PatchPixels(const Bitmap& picture, Int2 size, int padding) {
@@ -50,14 +55,25 @@ Space Carve(const Space& space, Int2 size) {
 void OpenPage() {
     Bitmap white = Bitmap::Blank(Int2{2 * kAlignment});
     std::ranges::fill(white.pixels, 255);
-    const Texture page{Texture::Kind::AtlasPage, atlas::kPageSize, {{Int2{0}, white}}};
-    Carve({std::make_shared<Texture>(page), Int2{0}, page.size}, white.size);
+    *newestPage = std::make_shared<Texture>(Texture{
+        Texture::Kind::AtlasPage, {atlas::kPageSize.x, kFirstPageHeight}, {{Int2{0}, std::move(white)}}});
+    Carve({*newestPage, Int2{0}, (*newestPage)->size}, Int2{2 * kAlignment});
+}
+
+/// Doubles the height of the newest page and frees the rows that it gains; false once it is full height.
+bool GrowNewestPage() {
+    Texture* page = newestPage->get();
+    if (!page || page->size.y >= atlas::kPageSize.y) return false;
+    freeSpaces->push_back({*newestPage, {0, page->size.y}, page->size});
+    page->size.y *= 2;
+    return true;
 }
 
 /// From the smallest free space that is large enough.
 Space Allocate(Int2 size) {
     const auto fits = [&](const Space& space) { return space.size.x >= size.x && space.size.y >= size.y; };
-    if (std::ranges::none_of(*freeSpaces, fits)) OpenPage();
+    while (std::ranges::none_of(*freeSpaces, fits))
+        if (!GrowNewestPage()) OpenPage();
     const auto best = std::ranges::min_element(*freeSpaces, {}, [&](const Space& space) {
         return std::pair(!fits(space), space.size.x * space.size.y);
     });
@@ -80,6 +96,10 @@ atlas::Region atlas::Add(const Bitmap& picture, Detail detail) {
         {space.corner, detail == Detail::Half ? Halved(pixels) : std::move(pixels)});
     const Vec2 corner(space.corner + kPadding);
     return {space.page, {corner / Vec2(kPageSize), (corner + shown) / Vec2(kPageSize)}};
+}
+
+Vec2 atlas::PartHeld(const Texture& texture) {
+    return texture.kind == Texture::Kind::AtlasPage ? Vec2(kPageSize) / Vec2(texture.size) : Vec2{1};
 }
 
 TexturePtr MakeTexture(Bitmap bitmap, bool repeats) {

@@ -26,6 +26,9 @@ namespace atlas {
 
 /// Pictures are aligned and padded so that this many mip levels never mix two of them.
 inline constexpr int kLevels = 4;
+/// How large a page grows. A page starts lower and doubles its height as it fills; its texture holds only
+/// the rows that it has, while where a picture lies on it is given as a part of the whole page, so that it
+/// stays the same as the page grows. Shaders scale it by `PartHeld`.
 inline const Int2 kPageSize{2048, 1024};
 /// Every page is white here, so that untextured triangles can join any batch.
 inline const Vec2 kWhiteUv = Vec2{8} / Vec2(kPageSize);
@@ -39,6 +42,10 @@ enum class Detail { Full, Half };
 
 /// A very large picture gets a texture of its own.
 Region Add(const Bitmap& picture, Detail detail = Detail::Full);
+
+/// What a region's coordinates are multiplied by to find it on its texture: more than 1 on a page that has
+/// not grown to its full height, else 1.
+Vec2 PartHeld(const Texture& texture);
 
 } // namespace atlas
 

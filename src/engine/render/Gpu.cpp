@@ -102,19 +102,49 @@ Image::Image(const Texture& texture) {
     else if (texture.kind != Kind::Target)
         levels_ = std::bit_width(unsigned(std::max(texture.size.x, texture.size.y)));
 
-    glBindTexture(GL_TEXTURE_2D, id_);
-    glTexStorage2D(GL_TEXTURE_2D, levels_, GL_RGBA8, texture.size.x, texture.size.y);
-    // Blending two mip levels doubles the cost of a pixel on a software rasteriser.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels_ > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, axis, texture.kind == Kind::Repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, *id_);
+    Store(texture, texture.size);
     if (texture.kind == Kind::Target)
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.size.x, texture.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                         Bitmap::Blank(texture.size).pixels.data());
 }
 
+void Image::Store(const Texture& texture, Int2 size) {
+    size_ = size;
+    glTexStorage2D(GL_TEXTURE_2D, levels_, GL_RGBA8, size.x, size.y);
+    // Blending two mip levels doubles the cost of a pixel on a software rasteriser.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels_ > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis,
+                        texture.kind == Texture::Kind::Repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    trilinear_ = false;
+    anisotropy_ = 1;
+}
+
+// Copied level by level through a framebuffer of its own; the one being drawn into stays bound.
+void Image::Grow(const Texture& texture) {
+    auto grown = std::make_unique<TextureName>();
+    glBindTexture(GL_TEXTURE_2D, *grown);
+    const Int2 kept = size_;
+    Store(texture, texture.size);
+
+    GLint drawnInto = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &drawnInto);
+    const Framebuffer reader;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
+    for (int level = 0; level < levels_; ++level) {
+        const Int2 size = glm::max(kept >> level, 1);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *id_, level);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, 0, 0, size.x, size.y);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(drawnInto));
+    id_ = std::move(grown);
+    framebuffer_.reset();
+}
+
 void Image::Bind(Texture& texture) {
-    glBindTexture(GL_TEXTURE_2D, id_);
+    if (texture.size != size_) Grow(texture);
+    glBindTexture(GL_TEXTURE_2D, *id_);
     if (levels_ > 1) Filter();
     for (auto& [corner, bitmap] : std::exchange(texture.patches, {})) {
         for (int level = 0; level < levels_; ++level, corner /= 2, bitmap = Halved(bitmap))
@@ -139,7 +169,7 @@ void Image::Filter() {
 GLuint Image::AsFramebuffer() {
     if (!framebuffer_) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.emplace());
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id_, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *id_, 0);
     }
     return *framebuffer_;
 }
@@ -152,6 +182,7 @@ Program::Program(const ShaderSource& source) : id_(Link(source)) {
     light = locate("uLight");
     fogPlane = locate("uFogPlane");
     time = locate("uTime");
+    partHeld = locate("uPartHeld");
     for (const auto& property : source.properties) properties.push_back(locate(property.name.c_str()));
 }
 

@@ -6,6 +6,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -57,15 +58,23 @@ class Image {
 public:
     explicit Image(const Texture& texture);
 
-    /// Binds it to the active unit, filtered as the quality level asks, and uploads the waiting patches.
+    /// Binds it to the active unit, filtered as the quality level asks, grown if the texture has grown, and
+    /// uploads the waiting patches.
     void Bind(Texture& texture);
     /// For drawing into it.
     GLuint AsFramebuffer();
 
 private:
+    using TextureName = Name<glGenTextures, glDeleteTextures>;
+
+    /// Storage of `size` for the texture bound now, set up for `texture`.
+    void Store(const Texture& texture, Int2 size);
+    /// Moves the pixels to storage of the texture's new size.
+    void Grow(const Texture& texture);
     void Filter();
 
-    Name<glGenTextures, glDeleteTextures> id_;
+    std::unique_ptr<TextureName> id_ = std::make_unique<TextureName>();
+    Int2 size_;
     std::optional<Framebuffer> framebuffer_;
     int levels_ = 1;
     bool trilinear_ = false;
@@ -75,7 +84,7 @@ private:
 /// A compiled shader and where its uniforms are. One that does not compile logs why, and tests false.
 class Program {
 public:
-    GLint viewProjection = -1, eye = -1, light = -1, fogPlane = -1, time = -1;
+    GLint viewProjection = -1, eye = -1, light = -1, fogPlane = -1, time = -1, partHeld = -1;
     /// In the order of the source's properties.
     std::vector<GLint> properties;
 

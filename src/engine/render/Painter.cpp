@@ -174,7 +174,8 @@ bool Painter::Apply(const Material& material, const TexturePtr& picture) {
     glUniform1f(program.time, float(std::fmod(time::Unscaled(), kTimeWrapSeconds)));
 
     int unit = 0;
-    BindTexture(unit, picture ? picture : material.GetTexture("_MainTex"));
+    const Texture& main = BindTexture(unit, picture ? picture : material.GetTexture("_MainTex"));
+    glUniform2fv(program.partHeld, 1, glm::value_ptr(atlas::PartHeld(main)));
     for (std::size_t i = 0; i < shader.properties.size(); ++i) {
         const std::string& name = shader.properties[i].name;
         switch (const GLint location = program.properties[i]; shader.properties[i].type) {
@@ -199,10 +200,11 @@ void Painter::ApplyState(const ShaderSource& shader) const {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Painter::BindTexture(int unit, const TexturePtr& texture) {
+const Texture& Painter::BindTexture(int unit, const TexturePtr& texture) {
     const TexturePtr& bound = texture ? texture : white_;
     glActiveTexture(GL_TEXTURE0 + unit);
     images_[bound].Bind(*bound);
+    return *bound;
 }
 
 } // namespace engine

@@ -54,7 +54,8 @@ private:
     /// False for a material whose shader is broken.
     bool Apply(const Material& material, const TexturePtr& picture);
     void ApplyState(const ShaderSource& shader) const;
-    void BindTexture(int unit, const TexturePtr& texture);
+    /// What it bound: white for no texture.
+    const Texture& BindTexture(int unit, const TexturePtr& texture);
 
     gpu::Cache<Mesh, gpu::Geometry> geometries_;
     gpu::Cache<Texture, gpu::Image> images_;

@@ -339,6 +339,36 @@ TEST_F(RendererTest, DrawsNewMeshesAndSpritesAfterARelaunch) {
     }
 }
 
+TEST_F(RendererTest, AnAtlasPageGrowsAsItFillsAndKeepsThePicturesOnIt) {
+    AddCamera();
+    const auto solid = [](Int2 size, Color color) {
+        Bitmap picture = Bitmap::Blank(size);
+        const std::uint8_t bytes[] = {std::uint8_t(color.r * 255), std::uint8_t(color.g * 255),
+                                      std::uint8_t(color.b * 255), 255};
+        for (std::size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = bytes[i % 4];
+        return picture;
+    };
+    const auto show = [&](const atlas::Region& region, Rect where) {
+        overlay.AddQuad(region.texture, Mat4{1}, where, region.uv, kWhite);
+    };
+    const atlas::Region red = atlas::Add(solid(Int2{8}, kRed));
+    const Int2 first = red.texture->size;
+    EXPECT_LT(first.y, atlas::kPageSize.y) << "a page starts as tall as it can be";
+    show(red, {{0, 0}, {16, 16}});
+    Draw();
+    ASSERT_THAT(At(8, 8), Looks(kRed));
+
+    // Drawn from before it grew, what it held is copied over.
+    for (int i = 0; i < 40 && red.texture->size == first; ++i) atlas::Add(solid(Int2{300}, kBlue));
+    ASSERT_GT(red.texture->size.y, first.y);
+    const atlas::Region green = atlas::Add(solid(Int2{8}, kGreen));
+    EXPECT_EQ(green.texture, red.texture);
+    show(green, {{32, 32}, {48, 48}});
+    Draw();
+    EXPECT_THAT(At(8, 8), Looks(kRed));
+    EXPECT_THAT(At(40, 40), Looks(kGreen));
+}
+
 TEST_F(RendererTest, EveryShippedShaderCompiles) {
     const std::filesystem::path folder = SOURCE_DIR "/assets/shaders";
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
