@@ -155,6 +155,10 @@ const Scene kScenes[] = {
     {"a league's table", kEverything, "set MissionOnboarded 1; " + kWin, Frames},
     {"opening a league's table", kEverything,
      "set MissionOnboarded 1; " + kBeforeWin + "; until phase SUCCESS", Opening},
+    {"the chest room", kEverything,
+     "set MissionOnboarded 1; set Zorvik_Total_Collected_Key 3; set currentLevel 11; set currentMaxLevel 11; "
+     "until phase MAIN_MENU; steer win; until button Chest 120; wait 1",
+     Frames},
     {"the shop", {}, kOpenShop + "; wait 1", Frames},
     {"opening the shop", {}, kOpenShop, Opening},
     {"the driver, not drawing", {}, "", DriverSpeed},
