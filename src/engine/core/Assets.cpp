@@ -113,6 +113,15 @@ std::vector<std::string> assets::List(std::string_view folder) {
     return {names.begin(), names.end()};
 }
 
+std::vector<std::string> assets::ListAll(std::string_view folder) {
+    std::set<std::string> names;
+    std::error_code notInThisRoot;
+    for (const fs::path& root : *assetFolders)
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder, notInThisRoot))
+            if (entry.is_regular_file()) names.insert(entry.path().lexically_relative(root).generic_string());
+    return {names.begin(), names.end()};
+}
+
 struct Data::Document {
     Json root;
     std::string source;

@@ -34,6 +34,8 @@ std::optional<std::filesystem::path> Find(std::string_view name);
 std::string Read(std::string_view name);
 /// The names of the files directly in a folder, sorted, each with the folder in front.
 std::vector<std::string> List(std::string_view folder);
+/// The same for the files anywhere below a folder.
+std::vector<std::string> ListAll(std::string_view folder);
 
 } // namespace assets
 

@@ -30,6 +30,15 @@ void Surface::Bind() const {
     glViewport(corner.x, corner.y, size.x, size.y);
 }
 
+// The compiler holds several megabytes of its own while it is in use. Linking every shader before anything
+// else is uploaded lets it go before the textures come, so that the two never take memory at once.
+Painter::Painter() {
+    for (const std::string& name : ShaderSource::Names()) programs_[ShaderSource::Load(name)];
+    gpu::ReleaseCompiler();
+    // The driver still compiles each shader for its first draw calls.
+    framesUntilCompilerRelease_ = kCompilerIdleFrames;
+}
+
 void Painter::Draw(const View& view, const Camera& camera) {
     const Viewpoint& from = view.viewpoint;
     pass_ = {view.viewProjection, from.position, from.rotation * Normalized(camera.lightDirection)};

@@ -19,6 +19,8 @@ class Painter {
 public:
     Renderer::Stats stats;
 
+    Painter();
+
     /// Into the bound surface, which has a depth buffer.
     void Draw(const View& view, const Camera& camera);
     /// Over whatever is there; the list's coordinates span `extent`.

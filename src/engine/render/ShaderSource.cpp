@@ -5,6 +5,7 @@
 #include "engine/core/Static.h"
 
 #include <charconv>
+#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -129,6 +130,16 @@ std::shared_ptr<const ShaderSource> ShaderSource::Load(const std::string& name) 
         log::Error("{}: {}", shader->File(), error.what());
     }
     return known = shader;
+}
+
+std::vector<std::string> ShaderSource::Names() {
+    std::vector<std::string> names;
+    for (const std::string& file : assets::ListAll("shaders")) {
+        const std::filesystem::path path(file);
+        if (path.extension() == ".glsl" && !file.starts_with("shaders/common/"))
+            names.push_back(path.lexically_relative("shaders").replace_extension().generic_string());
+    }
+    return names;
 }
 
 std::string ShaderSource::File() const {

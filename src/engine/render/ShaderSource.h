@@ -43,6 +43,8 @@ struct ShaderSource {
 
     /// Reads each file once a launch, and logs what is wrong with it.
     static std::shared_ptr<const ShaderSource> Load(const std::string& name);
+    /// The names of all the shaders there are, leaving out the files that they include.
+    static std::vector<std::string> Names();
     std::string File() const;
     const Property* Find(std::string_view property) const;
 };
