@@ -1,6 +1,7 @@
 #include "support/TowerTest.h"
 
 #include "content/gameplay/RingParts.h"
+#include "gameplay/rings/BreakableParts.h"
 #include "gameplay/rings/MovingParts.h"
 
 namespace {
@@ -70,6 +71,40 @@ TEST_F(SpecialRings, AGroupJoinsTheTowerAndItsButtonBreaksItAll) {
     EXPECT_GE(Ball().scoreInRow, rings::kGroupRings * (kLevel + 1));
     Do("wait 1.5");
     for (int ring = 0; ring < rings::kGroupRings; ++ring) EXPECT_FALSE(Tower().Ring(ring)->IsActive());
+}
+
+// The ball comes down on the seam of two of the triggers over the top ring's floor. Once the group has broken
+// it is asked again, as by a cracked ring that broke along with it.
+TEST_F(SpecialRings, AGroupBreaksOnceUnderABallInFeverOrABoostAndOnlyThen) {
+    const struct {
+        const char* power;
+        void (*give)(mc&);
+        int breaks;
+    } cases[] = {
+        {"combo fever", [](mc& ball) { ball.StartFever(); }, 1},
+        {"boost", [](mc& ball) { ball.SetInBoostVisuals(FeverTypes::Gold); }, 1},
+        {"none", [](mc&) {}, 0},
+    };
+    for (const auto& [power, give, breaks] : cases) {
+        Configure("{}");
+        Over(rings::Group, "bbbb==================..");
+        Step(2);
+        give(Ball());
+        // A break raises the combo by a ring's worth for each ring of the group, all at once.
+        int raises = 0, combo = Ball().scoreInRow;
+        const auto countRaises = [&](float seconds) {
+            for (int frame = 0; frame < drive::FramesIn(seconds); ++frame, Step()) {
+                raises += Ball().scoreInRow - combo >= rings::kGroupRings * (kLevel + 1);
+                combo = Ball().scoreInRow;
+            }
+        };
+        countRaises(2);
+        if (raises > 0) scenes::Find<GroupBreakTrigger>()->DoReaction();
+        countRaises(1);
+        EXPECT_EQ(raises, breaks) << power;
+        for (int ring = 0; ring < rings::kGroupRings; ++ring)
+            EXPECT_EQ(Tower().Ring(ring)->IsActive(), breaks == 0) << power << " " << ring;
+    }
 }
 
 TEST_F(SpecialRings, WhatMovesByItselfDoesNotDrift) {

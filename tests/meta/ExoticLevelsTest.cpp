@@ -2,6 +2,7 @@
 
 #include "drive/Gameplay.h"
 #include "framework/flow/SceneLoader.h"
+#include "meta/exotic/ExoticLevelManager.h"
 #include "meta/exotic/ExoticSchedule.h"
 #include "meta/exotic/SagaMapLevelObjectDumb.h"
 #include "meta/map/SagaMapView.h"
@@ -65,6 +66,16 @@ TEST_F(ExoticLevels, ADeclinedOfferHoldsTheTowerAndDoesNotComeAgain) {
     Do("until button PlayBonus 3; drag 50 900 400 900 0.3; until phase MAIN_MENU 0; tap NoThanks; expect "
        "event AsmrLevelSkip");
     Do("relaunch; until phase MAIN_MENU; wait 1; expect no button PlayBonus");
+}
+
+TEST_F(ExoticLevels, AnOfferShowsItsFreeWayInEvenIfItWasHidden) {
+    EnterLevel(10);
+    Do("until button PlayBonus 3");
+    const Ref<Object> offer = scenes::Find<ExoticLevelManager>()->bonusLevelPopup;
+    offer->SetActive(false);
+    offer->Find("Panel/BonusPlayButtons/PlayBonus")->SetActive(false);
+    offer->SetActive(true);
+    Do("wait 0.5; tap PlayBonus; until button BonusLevel 3; expect error BonusPlayButtons");
 }
 
 TEST_F(ExoticLevels, ABonusLevelIsTakenUpFromItsSidePlatformAndWon) {

@@ -15,15 +15,16 @@ constexpr LocalTime kUsualStart = std::chrono::local_days{2027y / 1 / 5} + 10h;
 /// How long a tap or a key is held, and then how long the game gets to answer it.
 constexpr int kHoldFrames = 2, kSettleFrames = 2;
 
-/// What the game logs as an error although nothing is wrong.
-const std::vector<std::string> kErrorsByDesign{"--- Forced Interstitial"};
+/// What the game logs as an error although nothing is wrong: whole messages, so that an error about one of
+/// the objects named here still counts.
+const std::vector<std::string> kErrorsByDesign{"--- Forced Interstitial", "BonusPlayButtons",
+                                               "BossPlayButtons"};
 
 } // namespace
 
 Driver::Driver(const Options& options, Opening opening)
     : settings_(LaunchSettings::From(options, std::move(opening))),
-      windowSize_(options.size.value_or(DeviceFacts().screenSize)), dice_(~settings_.runtime.seed),
-      allowedErrors_(kErrorsByDesign) {
+      windowSize_(options.size.value_or(DeviceFacts().screenSize)), dice_(~settings_.runtime.seed) {
     RuntimeSettings& runtime = settings_.runtime;
     runtime.calendarStart = options.now.value_or(kUsualStart);
     runtime.device.screenSize = Int2(ViewportOf(windowSize_).Size());
@@ -145,6 +146,9 @@ Display& Driver::GetDisplay() {
 
 std::vector<std::string> Driver::UnexpectedErrors() const {
     std::vector<std::string> errors = log::Recent(log::Level::Error);
+    std::erase_if(errors, [](const std::string& error) {
+        return std::ranges::find(kErrorsByDesign, error) != kErrorsByDesign.end();
+    });
     if (allowsComplaints_)
         std::erase_if(errors, [](const std::string& error) { return !error.starts_with("Caught in"); });
     for (const std::string& allowed : allowedErrors_)

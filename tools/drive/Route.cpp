@@ -89,9 +89,12 @@ bool MovesByItself(const Object& part) {
              std::ranges::any_of(ring->reactivePartReversed, carries)));
 }
 
-Block::Kind KindOf(const Collider& collider) {
-    // A power trigger lies over whatever breaks, which opens the way as a switch does.
-    if (collider.object.tag == rings::kSwitchTag || collider.object.Get<PowerTrigger>())
+Block::Kind KindOf(const Collider& collider, bool powered) {
+    // A power trigger lies over whatever breaks, which opens the way as a switch does; but a group's floor
+    // only gives way to a ball in combo fever or a boost, and is nothing to any other.
+    const Object& object = collider.object;
+    if (object.tag == rings::kSwitchTag ||
+        (object.Get<PowerTrigger>() && (powered || !object.Get<GroupBreakButtonBoostTrigger>())))
         return Block::Kind::Switch;
     if (collider.isTrigger) return Block::Kind::Pickup;
     return collider.object.tag == "Fail" ? Block::Kind::Danger : Block::Kind::Safe;
@@ -128,7 +131,7 @@ std::optional<Block> Survey(const Fall& fall, const ConvexShape& solid, const Ob
                  Between(extent.min.x - widening, extent.max.x + widening)};
 }
 
-std::vector<Block> SurveyTower(const Fall& fall, Aim aim, bool wantsPickups) {
+std::vector<Block> SurveyTower(const Fall& fall, Aim aim, bool wantsPickups, bool powered) {
     const auto [lowest, highest] = std::ranges::minmax(fall.heights);
     std::vector<Block> blocks;
     for (Object* root : scenes::Roots())
@@ -141,7 +144,7 @@ std::vector<Block> SurveyTower(const Fall& fall, Aim aim, bool wantsPickups) {
 
             const Collider* collider = object.TryGet<Collider>();
             if (!collider || !collider->IsEnabled()) return true;
-            const Block::Kind kind = KindOf(*collider);
+            const Block::Kind kind = KindOf(*collider, powered);
             if (kind == Block::Kind::Pickup && (!wantsPickups || object.tag == "Untagged")) return true;
             if (const Bounds box = collider->WorldBounds();
                 box.max.y + fall.radius < lowest || box.min.y - fall.radius > highest)
@@ -203,7 +206,7 @@ struct Choices {
 
 std::deque<float> PlanRoute(const mc& ball, Aim aim, bool wantsPickups) {
     const Fall fall(ball);
-    const std::vector<Block> blocks = SurveyTower(fall, aim, wantsPickups);
+    const std::vector<Block> blocks = SurveyTower(fall, aim, wantsPickups, ball.m_OnFever || ball.isInBoost);
 
     // Backwards from the last frame: what it is worth to be in each column during a frame's fall.
     std::array<std::array<std::int8_t, kColumns>, kFrames> turns;

@@ -161,6 +161,15 @@ void Group(Node root, std::string_view pattern) {
         Pieces(ring, lower, layers[i % 2]);
         group.platforms.push_back(ring);
     }
+
+    // A ball in combo fever or a boost that comes down on the top ring's floor sets the group off, as the
+    // button does. Danger keeps its own rules: in a boss level an armed combo does not get through it.
+    for (const Run& run : RunsOf(pattern, "=")) {
+        auto& trigger =
+            AddPowerTrigger<GroupBreakButtonBoostTrigger>(root, CoverShape(run.cells, kPowerTriggerHeight));
+        trigger.object.SetLocalEuler({0, run.Yaw(), 0});
+        trigger.groupBreakTrigger = group;
+    }
 }
 
 } // namespace quarn::rings

@@ -50,7 +50,13 @@ Node Offer(Node canvas, const Look& look, Action play, Action decline) {
     });
     Sparkles(stage, 190);
     Paragraph(panel, Tr(look.key + "_OFFER")).Width(740).Top(575);
-    PrimaryButton(panel, "Play" + look.name, Tr("EXOTIC_GO")).Width(620).Bottom(180).OnClick(std::move(play));
+    // The ways in: only the free one, since no video is asked for before a bonus or a boss level.
+    const Node waysIn = panel.Child(look.name + "PlayButtons").Fill();
+    waysIn.Add<ExoticLevelRVButtonAB>().freeButton =
+        PrimaryButton(waysIn, "Play" + look.name, Tr("EXOTIC_GO"))
+            .Width(620)
+            .Bottom(180)
+            .OnClick(std::move(play));
     TextButton(panel, "NoThanks", Tr("EXOTIC_LATER")).Bottom(45).OnClick(std::move(decline));
     return popup.Inactive();
 }

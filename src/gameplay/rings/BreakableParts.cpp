@@ -69,6 +69,10 @@ void GroupBreakTrigger::OnFirstFrame() {
     for (const Ref<Object> ring : platforms) ring->SetParent(tower.object);
 }
 
+void GroupBreakTrigger::DoReaction() {
+    if (!std::exchange(spent_, true)) StartRoutine(Reaction());
+}
+
 void GroupBreakTrigger::OnTriggerEnter(Collider& other) {
     if (IsBall(other)) DoReaction();
 }

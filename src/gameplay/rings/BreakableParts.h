@@ -26,11 +26,14 @@ public:
     float delay = 0.15f;
 
     Routine Reaction();
-    void DoReaction() { StartRoutine(Reaction()); }
+    /// Starts the break, the first time only: the button, a power trigger and a cracked ring may all ask.
+    void DoReaction();
 
 private:
     void OnFirstFrame() override;
     void OnTriggerEnter(Collider& other) override;
+
+    bool spent_ = false;
 };
 
 /// A part of a ring that shakes at the first hit and breaks, with the whole ring, at the next.
@@ -77,6 +80,7 @@ class PlatformGlassReactionTrigger final : public PowerTrigger {
     Ref<PlatformGlassReaction> platformGlassReaction;
 };
 
+/// Over the pieces of a group's top ring.
 class GroupBreakButtonBoostTrigger final : public PowerTrigger {
 public:
     Ref<GroupBreakTrigger> groupBreakTrigger;

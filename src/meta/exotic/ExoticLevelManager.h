@@ -55,9 +55,11 @@ private:
     void Show(Object& banner);
 };
 
-/// Of an offer's two ways in, shows the free one.
+/// Of an offer's two ways in, shows the free one whenever it is enabled. It logs its object's name as an
+/// error when it is created, which is one of the errors that the game logs by design.
 class ExoticLevelRVButtonAB final : public Component {
 public:
+    /// The way in for a video, which may be absent.
     Ref<Object> rvButton, freeButton;
 
 private:
