@@ -200,6 +200,26 @@ TEST_F(BallTest, AFlickAsFastAsTheFingerCountsMeetsTheDangerThatASlowTurnMeets) 
     }
 }
 
+TEST_F(BallTest, AFlickAsFastAsTheFingerCountsTakesThePickupsThatASlowTurnTakes) {
+    // Fevers lie at the ball's height a way round the tower on either side, so that the turn carries one
+    // through the ball and leaves none where it stops.
+    for (const int frames : {1, 3, 30}) {
+        Configure("{}");
+        StackPlain(0, {kSolid, kSolid});
+        UntilItLands();
+        Do("wait 0.2");
+        Ball().body->SetKinematic(true);
+        for (const float yaw : {60.f, 150.f, -150.f})
+            Tower().Place(pickups::Fever(), Ball().object.Position().y, yaw);
+        const float pixels = Tower().maxRotSpeed;
+        Do("press 60 500");
+        for (int frame = 1; frame <= frames; ++frame)
+            Do(fmt::format("move {} 500", 60 + pixels * float(frame) / float(frames)));
+        Do("release 460 500; wait 0.1");
+        EXPECT_TRUE(Ball().isInFever) << frames << " frames";
+    }
+}
+
 TEST_F(BallTest, ABounceInTheSlowFrameThatLoadsTheLevelLeavesItsMark) {
     // Such a frame takes several physics steps, enough for the ball to land before the first update.
     driver->SetFrameSeconds(0.1f);

@@ -95,8 +95,8 @@ TEST_P(EveryLevel, IsWonByDragsAloneAtTheFirstTryAndPaysForTheCoinsUnderAFever) 
         }
     }
     // Whoever takes the fever has time for the coins under it, unless they linger on the way.
-    EXPECT_GE(taken * 2, coins) << "the ball took " << taken << " of " << coins << " coins under a fever";
-    EXPECT_GE(paid * 5, taken * 4) << paid << " of the " << taken << " coins taken were paid for";
+    EXPECT_GE(taken * 3, coins * 2) << "the ball took " << taken << " of " << coins << " coins under a fever";
+    EXPECT_GE(paid * 10, taken * 9) << paid << " of the " << taken << " coins taken were paid for";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, EveryLevel, testing::Range(0, kShards));

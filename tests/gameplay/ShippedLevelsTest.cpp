@@ -164,6 +164,7 @@ TEST_F(ShippedLevels, ClimbWithoutFallingBackBeforeTheirEnd) {
 
 TEST_F(ShippedLevels, MatchEachBossLevelToTheLevelThatOffersIt) {
     const std::vector<Level> bosses = Read("boss_0"), main = Read("group_8");
+    ASSERT_GE(std::ssize(main), kClimbLength);
     // With bonus levels beside them, boss levels are offered at level index 15 and every tenth after it.
     for (int rank = 0, offered = 15; offered < kClimbLength; ++rank, offered += 10) {
         float around = 0;

@@ -66,7 +66,8 @@ public:
     /// How far `turning` may turn about its parent's y axis, up to `degrees` either way, before one of its
     /// solid colliders meets this body where none meets it now. A turn cut short there meets the body as a
     /// slower one, spread over many steps, would: nothing solid passes through it unfelt. Triggers never
-    /// stop a turn, since nothing stops at them.
+    /// stop a turn, since nothing stops at them, but those that it carries through the body are met at the
+    /// next step, as a slower turn would meet them.
     float TurnUntilTouch(const Object& turning, float degrees) const;
 
 private:
@@ -88,9 +89,13 @@ private:
         const Mat4* matrix;
         Vec3 center;
         float extent;
+        /// Its collider, when that is a trigger.
+        Collider* trigger;
     };
 
     std::vector<Touch> touching_;
+    /// The triggers that turns have carried through the body since its last step.
+    mutable std::vector<Touch> swept_;
     /// Kept between turns, so that a turn allocates nothing.
     mutable std::vector<Nearby> nearby_;
     Vec3 acceleration_{0};

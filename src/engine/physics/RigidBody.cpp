@@ -35,6 +35,7 @@ void RigidBody::OnEnable() {
 void RigidBody::OnDisable() {
     std::erase(*enabledBodies, Ref(this));
     touching_.clear();
+    swept_.clear();
 }
 
 void RigidBody::StepAll() {
@@ -75,13 +76,17 @@ void RigidBody::Step() {
         velocity.y = 0;
     }
 
-    // A trigger counts anywhere along the way, a solid where the body has come to be.
+    // A trigger counts anywhere along the way, and anywhere that a turn took it past, a solid where the body
+    // has come to be.
     std::vector<Touch> touches;
     for (Collider* collider : near) {
         const float from = collider->isTrigger ? 0 : length;
         if (const auto touch = physics::Sweep({path.At(from), direction}, length - from, radius, *collider))
             touches.push_back({collider, touch->point, touch->normal, from + touch->travelled, touch->gap});
     }
+    for (Touch& passed : std::exchange(swept_, {}))
+        if (passed.collider && std::ranges::find(touches, passed.collider, &Touch::collider) == touches.end())
+            touches.push_back(passed);
     Report(*own, std::move(touches));
 }
 
@@ -108,8 +113,8 @@ float RigidBody::TurnUntilTouch(const Object& turning, float degrees) const {
         if (each.reach > 0 && !meetsCircle(each.Position(), each.reach)) return false;
         for (const auto& component : each.Components()) {
             if (typeid(*component) != typeid(Collider) || !component->IsActiveAndEnabled()) continue;
-            const auto& collider = static_cast<const Collider&>(*component);
-            if (collider.isTrigger) continue;
+            auto& collider = static_cast<Collider&>(*component);
+            if (collider.isTrigger && own->isTrigger) continue;
             const Bounds bounds = collider.WorldBounds();
             const bool felt = std::ranges::any_of(
                 touching_, [&](const Touch& touch) { return touch.collider.Get() == &collider; });
@@ -122,7 +127,9 @@ float RigidBody::TurnUntilTouch(const Object& turning, float degrees) const {
                 for (const Vec3 point : solid.points) local.Include(Bounds{point, point});
                 const Vec3 center = Vec3(matrix * Vec4(local.Center(), 1));
                 const float extent = (glm::length(local.Size()) / 2 + solid.radius) * scale;
-                if (meetsCircle(center, extent)) nearby_.push_back({&solid, &matrix, center, extent});
+                if (meetsCircle(center, extent))
+                    nearby_.push_back(
+                        {&solid, &matrix, center, extent, collider.isTrigger ? &collider : nullptr});
             }
         }
         return true;
@@ -138,8 +145,11 @@ float RigidBody::TurnUntilTouch(const Object& turning, float degrees) const {
         const Vec3 center = pivot + glm::inverse(spin) * arm;
         for (const Nearby& near : nearby_) {
             if (glm::distance(center, near.center) > near.extent + radius + physics::kSkin) continue;
-            if (physics::Measure(center, radius, *near.solid, *near.matrix).gap <= physics::kSkin)
-                return angle;
+            const physics::Approach approach = physics::Measure(center, radius, *near.solid, *near.matrix);
+            if (approach.gap > physics::kSkin) continue;
+            if (!near.trigger) return angle;
+            if (std::ranges::find(swept_, near.trigger, &Touch::collider) == swept_.end())
+                swept_.push_back({near.trigger, approach.point, approach.normal, 0, approach.gap});
         }
     }
     return degrees;
