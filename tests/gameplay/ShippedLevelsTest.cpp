@@ -59,6 +59,21 @@ std::vector<Level> Read(const std::string& file) {
     return levels;
 }
 
+/// The missions' courses, whose rings lie one spacing apart.
+std::vector<Level> ReadMissions() {
+    const Data pools = Data::Load("rings.json")["pools"];
+    std::vector<Level> levels;
+    for (const Data& data : Data::Load("missions.json")["missions"].Items()) {
+        Level& level = levels.emplace_back(Level{data["name"].As<std::string>()});
+        for (const Data& ring : data["rings"].Items()) {
+            const Data pool = pools[ring[0].As<int>()];
+            level.rings.push_back({pool["rings"][ring[1].As<int>()].As<std::string>(),
+                                   pool["name"].As<std::string>(), ring[2].As<float>(), -kRingSpacing});
+        }
+    }
+    return levels;
+}
+
 std::vector<std::string> Files() {
     std::vector<std::string> files;
     for (const std::string& path : assets::List("levels"))
@@ -118,8 +133,10 @@ TEST_F(ShippedLevels, PlaceCoinsOnlyWithinTheReachOfAFeverAbove) {
 }
 
 TEST_F(ShippedLevels, OpenNoGapOntoDangerWithoutRoomToTurnInTheFall) {
-    for (const std::string& file : Files())
-        for (const Level& level : Read(file))
+    std::vector<std::pair<std::string, std::vector<Level>>> shipped{{"missions", ReadMissions()}};
+    for (const std::string& file : Files()) shipped.emplace_back(file, Read(file));
+    for (const auto& [file, levels] : shipped)
+        for (const Level& level : levels)
             for (auto above = level.rings.begin(); above + 1 < level.rings.end(); ++above) {
                 const Ring& below = *(above + 1);
                 if (!StaysPut(*above) || !StaysPut(below)) continue;
