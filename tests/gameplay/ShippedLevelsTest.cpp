@@ -182,14 +182,16 @@ TEST_F(ShippedLevels, ClimbWithoutFallingBackBeforeTheirEnd) {
 TEST_F(ShippedLevels, MatchEachBossLevelToTheLevelThatOffersIt) {
     const std::vector<Level> bosses = Read("boss_0"), main = Read("group_8");
     ASSERT_GE(std::ssize(main), kClimbLength);
-    // With bonus levels beside them, boss levels are offered at level index 15 and every tenth after it.
-    for (int rank = 0, offered = 15; offered < kClimbLength; ++rank, offered += 10) {
-        float around = 0;
-        for (int index = offered - 2; index <= offered + 2; ++index) around += main[index].Danger() / 5;
-        const Level& boss = bosses[rank % bosses.size()];
-        EXPECT_GE(boss.Danger(), around - 0.02f) << boss.name << " offered at level index " << offered;
-        EXPECT_LE(boss.Danger(), around + 0.1f) << boss.name << " offered at level index " << offered;
-    }
+    // With bonus levels beside them, boss levels are offered at level index 15 and every tenth after it;
+    // alone, at 10 and every fifth.
+    for (const auto [first, every] : {std::pair{15, 10}, {10, 5}})
+        for (int rank = 0, offered = first; offered < kClimbLength; ++rank, offered += every) {
+            float around = 0;
+            for (int index = offered - 2; index <= offered + 2; ++index) around += main[index].Danger() / 5;
+            const Level& boss = bosses[rank % bosses.size()];
+            EXPECT_GE(boss.Danger(), around - 0.02f) << boss.name << " offered at level index " << offered;
+            EXPECT_LE(boss.Danger(), around + 0.1f) << boss.name << " offered at level index " << offered;
+        }
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace quarn::levels {
 namespace {
 
 // A group is read round and round, so each of the two that a player goes down is long enough for the climb.
-constexpr int kMainLevels = 500, kSpareLevels = 6, kThemedGroupLevels = 500, kBossLevels = 50,
+constexpr int kMainLevels = 500, kSpareLevels = 6, kThemedGroupLevels = 500, kBossLevels = 100,
               kBonusLevels = 10;
 
 /// The level index at which each special ring is first met, alone.
@@ -51,9 +51,18 @@ float FairMargin(int index) {
     return Lerp(42.f, 20.f, Maturity(index));
 }
 
-/// With both kinds of side level on, they take turns every fifth level from level 10 on, bonus levels first.
-int BossOfferedAt(int rank) {
-    return 15 + 10 * rank;
+/// The level index that a boss level is made for. With both kinds of side level on they take turns every
+/// fifth level from level 10 on, bonus levels first, so a boss level is offered at 15 + 10 r; with boss
+/// levels alone at 10 + 5 r. One list serves both: a rank that either way is met within the climb is made for
+/// the level halfway between, and a later one, met there only with boss levels alone, for where that offers
+/// it.
+constexpr int kBossDrafts = 8;
+/// How much easier and harder than the main levels around it a boss level may be, kept a little inside
+/// what the tests allow.
+constexpr float kBossEasier = 0.015f, kBossHarder = 0.09f;
+
+int BossMadeFor(int rank) {
+    return rank < 50 ? (23 + 14 * rank) / 2 : 10 + 5 * rank;
 }
 
 std::vector<std::string> RecurringSpecials(int index) {
@@ -158,17 +167,37 @@ Group SpareGroup(int group) {
     return levels;
 }
 
-/// Each as hard as the level at which it is offered.
-Group BossGroup() {
+/// Each as hard as the main levels around where either schedule offers it: of a few drafts, the first whose
+/// danger lies within both windows, or else the one nearest to them.
+Group BossGroup(const Group& main) {
+    const auto around = [&](int offered) {
+        float danger = 0;
+        for (int index = offered - 2; index <= offered + 2; ++index)
+            danger += Danger(main[std::clamp(index, 0, int(main.size()) - 1)].level) / 5;
+        return danger;
+    };
     Group levels;
     for (int rank = 0; rank < kBossLevels; ++rank) {
-        Seed(100, rank);
-        const int index = BossOfferedAt(rank);
-        LevelAsset level = DesignBoss(*LevelGenerator::Instance, fmt::format("Boss{}", rank + 1),
-                                      Difficulty(index), 3 + RoundToInt(4 * Maturity(index)));
-        MakeFair(level, FairMargin(index));
-        Sprinkle(level, {Pickup::Shield, Pickup::Fever, Pickup::Shield}, 2);
-        levels.push_back({level});
+        const int index = BossMadeFor(rank);
+        const int both = 15 + 10 * rank, alone = 10 + 5 * rank;
+        const float lowest = around(std::min(both, kMainLevels - 3)) - kBossEasier,
+                    highest = around(std::min(alone, kMainLevels - 3)) + kBossHarder;
+        std::optional<LevelAsset> best;
+        float bestMiss = 0;
+        for (int draft = 0; draft < kBossDrafts; ++draft) {
+            Seed(100 + 1000 * draft, rank);
+            LevelAsset level = DesignBoss(*LevelGenerator::Instance, fmt::format("Boss{}", rank + 1),
+                                          Difficulty(index), 3 + RoundToInt(4 * Maturity(index)));
+            MakeFair(level, FairMargin(index));
+            Sprinkle(level, {Pickup::Shield, Pickup::Fever, Pickup::Shield}, 2);
+            const float danger = Danger(level), miss = std::max({lowest - danger, danger - highest, 0.f});
+            if (!best || miss < bestMiss) {
+                best = std::move(level);
+                bestMiss = miss;
+            }
+            if (miss == 0) break;
+        }
+        levels.push_back({*best});
     }
     return levels;
 }
@@ -254,7 +283,7 @@ std::map<std::string, std::string> MakeLevelFiles() {
                                             fmt::join(lines, ",\n"));
     };
     for (int group = 0; group < 16; ++group) write(fmt::format("group_{}", group), MainGroup(group));
-    write("boss_0", BossGroup());
+    write("boss_0", BossGroup(MainGroup(8)));
     write("bonus_0", BonusGroup());
     return files;
 }

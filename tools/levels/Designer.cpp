@@ -188,6 +188,15 @@ LevelAsset DesignBonus(LevelGenerator& generator, const std::string& name, int b
     return generator.GetCurrentLevel();
 }
 
+float Danger(const LevelAsset& level) {
+    float cells = 0;
+    for (const PlatformData& ring : level.platforms)
+        cells += float(std::ranges::count_if(PatternOf(ring), [](char cell) {
+            return std::string_view("xXR").find(cell) != std::string_view::npos;
+        }));
+    return cells / float(std::max<std::size_t>(level.platforms.size(), 1) * rings::kCells);
+}
+
 void MakeFair(LevelAsset& level, float margin) {
     const rings::Run start =
         rings::RunsOf(rings::ReadPattern(rings::Table()["start"]), ".", rings::kCells).at(0);

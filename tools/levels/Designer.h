@@ -37,6 +37,8 @@ LevelAsset DesignBonus(LevelGenerator& generator, const std::string& name, int b
 /// makes fair gives way to another of its pool.
 void MakeFair(LevelAsset& level, float margin);
 
+/// The share of the level's ring cells that are danger.
+float Danger(const LevelAsset& level);
 /// Replaces the pickups: the powers evenly down the level, and a coin every so many rings within the reach of
 /// each fever pickup, since only a running fever pays for coins.
 void Sprinkle(LevelAsset& level, const std::vector<Pickup>& powers, int ringsPerCoin);
