@@ -11,7 +11,17 @@
 
 namespace {
 
-using BallTest = TowerTest;
+class BallTest : public TowerTest {
+protected:
+    /// Drags the tower as far as the finger counts in one frame, spread over `frames` frames, and lets go.
+    void Flick(int frames) {
+        const float pixels = Tower().maxRotSpeed;
+        Do("press 60 500");
+        for (int frame = 1; frame <= frames; ++frame)
+            Do(fmt::format("move {} 500", 60 + pixels * float(frame) / float(frames)));
+        Do("release 460 500");
+    }
+};
 
 GamePhase Phase() {
     return FSMManager::Instance()->CurrentPhase();
@@ -190,11 +200,8 @@ TEST_F(BallTest, AFlickAsFastAsTheFingerCountsMeetsTheDangerThatASlowTurnMeets) 
         const float ring = Tower().Ring(0)->Position().y;
         ASSERT_TRUE(driver->RunUntil([&] { return Ball().object.Position().y < ring + 1.5f; }, 5));
         Ball().body->SetKinematic(true);
-        const float pixels = Tower().maxRotSpeed;
-        Do("press 60 500");
-        for (int frame = 1; frame <= frames; ++frame)
-            Do(fmt::format("move {} 500", 60 + pixels * float(frame) / float(frames)));
-        Do("release 460 500; wait 0.2");
+        Flick(frames);
+        Do("wait 0.2");
         EXPECT_FALSE(Ball().isActive) << frames << " frames";
         EXPECT_EQ(Phase(), GamePhase::FAILURE) << frames << " frames";
     }
@@ -211,11 +218,8 @@ TEST_F(BallTest, AFlickAsFastAsTheFingerCountsTakesThePickupsThatASlowTurnTakes)
         Ball().body->SetKinematic(true);
         for (const float yaw : {60.f, 150.f, -150.f})
             Tower().Place(pickups::Fever(), Ball().object.Position().y, yaw);
-        const float pixels = Tower().maxRotSpeed;
-        Do("press 60 500");
-        for (int frame = 1; frame <= frames; ++frame)
-            Do(fmt::format("move {} 500", 60 + pixels * float(frame) / float(frames)));
-        Do("release 460 500; wait 0.1");
+        Flick(frames);
+        Do("wait 0.1");
         EXPECT_TRUE(Ball().isInFever) << frames << " frames";
     }
 }
