@@ -6,4 +6,6 @@ find_package(GTest REQUIRED)
 
 # Only the engine sees these.
 pkg_check_modules(platform REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image glesv2 bullet openal freetype2 fontconfig sqlite3 libcurl liblzf)
+    sdl2 SDL2_image glesv2 bullet openal freetype2 fontconfig sqlite3 liblzf)
+# Loaded by the first request instead of at start, so only its headers are needed to build.
+pkg_check_modules(curl REQUIRED libcurl)

@@ -4,6 +4,7 @@
 #include "engine/platform/Device.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <list>
@@ -12,6 +13,62 @@ namespace engine::web {
 namespace {
 
 constexpr long kMaxRedirects = 3;
+
+/// The HTTP library, opened by the first request: most launches ask for nothing, and with its TLS
+/// libraries it would keep some 5 MB of a small game's memory for nothing.
+struct Curl {
+    decltype(&curl_global_init) global_init;
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_easy_strerror) easy_strerror;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_multi_init) multi_init;
+    decltype(&curl_multi_add_handle) multi_add_handle;
+    decltype(&curl_multi_perform) multi_perform;
+    decltype(&curl_multi_info_read) multi_info_read;
+    decltype(&curl_multi_remove_handle) multi_remove_handle;
+    decltype(&curl_multi_cleanup) multi_cleanup;
+
+    /// Null, with `error` saying why, when the library is missing. It stays loaded until the game ends.
+    static const Curl* Open(std::string& error) {
+        static std::string failure;
+        static const std::optional<Curl> curl = []() -> std::optional<Curl> {
+            void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+            if (!library) {
+                failure = fmt::format("cannot load the HTTP library: {}", dlerror());
+                return std::nullopt;
+            }
+            Curl loaded{};
+            bool found = true;
+            const auto bind = [&](auto& function, const char* name) {
+                function =
+                    reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+                if (!function) failure = fmt::format("the HTTP library has no {}", name);
+                found = found && function;
+            };
+            bind(loaded.global_init, "curl_global_init");
+            bind(loaded.easy_init, "curl_easy_init");
+            bind(loaded.easy_setopt, "curl_easy_setopt");
+            bind(loaded.easy_getinfo, "curl_easy_getinfo");
+            bind(loaded.easy_strerror, "curl_easy_strerror");
+            bind(loaded.easy_cleanup, "curl_easy_cleanup");
+            bind(loaded.multi_init, "curl_multi_init");
+            bind(loaded.multi_add_handle, "curl_multi_add_handle");
+            bind(loaded.multi_perform, "curl_multi_perform");
+            bind(loaded.multi_info_read, "curl_multi_info_read");
+            bind(loaded.multi_remove_handle, "curl_multi_remove_handle");
+            bind(loaded.multi_cleanup, "curl_multi_cleanup");
+            if (!found || loaded.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+                if (found) failure = "the HTTP library did not start";
+                return std::nullopt;
+            }
+            return loaded;
+        }();
+        error = failure;
+        return curl ? &*curl : nullptr;
+    }
+};
 
 struct Transfer {
     Request request;
@@ -28,31 +85,32 @@ std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* context) 
     return count;
 }
 
-std::string Describe(CURLcode result, long status) {
+std::string Describe(const Curl& curl, CURLcode result, long status) {
     if (result == CURLE_WRITE_ERROR) return "the answer is too long";
-    if (result != CURLE_OK) return curl_easy_strerror(result);
+    if (result != CURLE_OK) return curl.easy_strerror(result);
     return status / 100 == 2 ? "" : fmt::format("HTTP status {}", status);
 }
 
 /// The requests under way. It is made for the first one, since most launches never ask for anything.
 class Client {
 public:
-    Client() : multi_(curl_multi_init()) {}
+    Client() : curl_(Curl::Open(unavailable_)), multi_(curl_ ? curl_->multi_init() : nullptr) {}
     Client(const Client&) = delete;
     ~Client() {
         for (Transfer& transfer : transfers_) Release(transfer);
-        curl_multi_cleanup(multi_);
+        if (multi_) curl_->multi_cleanup(multi_);
     }
 
     void Start(Request request, Callback<const Response&> done) {
         Transfer& transfer = transfers_.emplace_back(Transfer{std::move(request), std::move(done)});
-        if (device->isOnline) transfer.handle = curl_easy_init();
+        if (device->isOnline && multi_) transfer.handle = curl_->easy_init();
         if (!transfer.handle) {
-            transfer.response.error = "there is no connection";
+            transfer.response.error =
+                device->isOnline && !unavailable_.empty() ? unavailable_ : "there is no connection";
             return;
         }
         const auto set = [&](CURLoption option, auto value) {
-            curl_easy_setopt(transfer.handle, option, value);
+            curl_->easy_setopt(transfer.handle, option, value);
         };
         set(CURLOPT_URL, transfer.request.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -63,14 +121,14 @@ public:
         set(CURLOPT_QUICK_EXIT, 1L); // never wait for a name lookup that has timed out
         set(CURLOPT_WRITEFUNCTION, Receive);
         set(CURLOPT_WRITEDATA, &transfer);
-        curl_multi_add_handle(multi_, transfer.handle);
+        curl_->multi_add_handle(multi_, transfer.handle);
     }
 
     void Poll() {
         if (transfers_.empty()) return;
         int count = 0;
-        curl_multi_perform(multi_, &count);
-        while (const CURLMsg* message = curl_multi_info_read(multi_, &count))
+        if (multi_) curl_->multi_perform(multi_, &count);
+        while (const CURLMsg* message = multi_ ? curl_->multi_info_read(multi_, &count) : nullptr)
             Finish(*std::ranges::find(transfers_, message->easy_handle, &Transfer::handle),
                    message->data.result);
 
@@ -85,18 +143,21 @@ public:
 private:
     void Finish(Transfer& transfer, CURLcode result) {
         long status = 0;
-        curl_easy_getinfo(transfer.handle, CURLINFO_RESPONSE_CODE, &status);
+        curl_->easy_getinfo(transfer.handle, CURLINFO_RESPONSE_CODE, &status);
         transfer.response.status = int(status);
-        transfer.response.error = Describe(result, status);
+        transfer.response.error = Describe(*curl_, result, status);
         Release(transfer);
     }
 
     void Release(Transfer& transfer) {
         if (!transfer.handle) return;
-        curl_multi_remove_handle(multi_, transfer.handle);
-        curl_easy_cleanup(std::exchange(transfer.handle, nullptr));
+        curl_->multi_remove_handle(multi_, transfer.handle);
+        curl_->easy_cleanup(std::exchange(transfer.handle, nullptr));
     }
 
+    std::string unavailable_;
+    const Curl* curl_;
+    /// Null when the library could not be loaded: every request then fails with `unavailable_`.
     CURLM* multi_;
     std::list<Transfer> transfers_;
 };
@@ -106,10 +167,7 @@ Static<std::unique_ptr<Client>> client;
 } // namespace
 
 void Get(Request request, Callback<const Response&> done) {
-    if (!*client) {
-        [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
-        client = std::make_unique<Client>();
-    }
+    if (!*client) client = std::make_unique<Client>();
     (*client)->Start(std::move(request), std::move(done));
 }
 

@@ -1,6 +1,8 @@
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
+#include <dlfcn.h>
+
 namespace {
 
 using Answer = LoopbackServer::Answer;
@@ -41,6 +43,18 @@ TEST_F(WebTest, FailsOnErrorsFloodsSilenceAndOtherProtocols) {
         EXPECT_FALSE(response.Ok()) << url;
         EXPECT_EQ(response.body, "") << url;
     }
+}
+
+TEST_F(WebTest, LoadsTheHttpLibraryOnlyForTheFirstRequest) {
+    const auto loaded = [] {
+        void* library = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD);
+        if (library) dlclose(library);
+        return library != nullptr;
+    };
+    EXPECT_FALSE(loaded()) << "a launch that asks for nothing carries the library and its TLS stack";
+    const LoopbackServer server(Answer{.body = "hello"});
+    EXPECT_EQ(Fetch({.url = server.Url(), .timeoutSeconds = 60}).body, "hello");
+    EXPECT_TRUE(loaded());
 }
 
 } // namespace
