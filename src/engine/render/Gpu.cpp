@@ -1,12 +1,14 @@
 #include "engine/render/Gpu.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Static.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Quality.h"
 
 #include <GLES2/gl2ext.h>
 
 #include <bit>
+#include <sstream>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -45,6 +47,35 @@ GLuint Link(const ShaderSource& source) {
     log::Error("{}: {}", source.File(), complaints.empty() ? complaint : complaints);
     glDeleteProgram(program);
     return 0;
+}
+
+/// The linked programs by their code. Shaders of the same code, which differ only in their settings, their
+/// comments or their blank lines, share one: the driver keeps a few hundred kilobytes for each program.
+Static<std::unordered_map<std::string, std::weak_ptr<const GLuint>>> linked;
+
+/// The code without its comments and blank lines.
+std::string CodeOf(const ShaderSource& source) {
+    std::string code;
+    for (const std::string* stage : {&source.vertex, &source.fragment}) {
+        std::istringstream lines(*stage);
+        for (std::string line; std::getline(lines, line);) {
+            line.erase(std::min(line.find("//"), line.size()));
+            if (line.find_first_not_of(" \t") != std::string::npos) code += line + '\n';
+        }
+        code += '\0';
+    }
+    return code;
+}
+
+std::shared_ptr<const GLuint> LinkOnce(const ShaderSource& source) {
+    std::weak_ptr<const GLuint>& known = (*linked)[CodeOf(source)];
+    if (auto shared = known.lock()) return shared;
+    auto program = std::shared_ptr<const GLuint>(new GLuint(Link(source)), [](const GLuint* program) {
+        glDeleteProgram(*program);
+        delete program;
+    });
+    known = program;
+    return program;
 }
 
 template <class V>
@@ -174,9 +205,9 @@ GLuint Image::AsFramebuffer() {
     return *framebuffer_;
 }
 
-Program::Program(const ShaderSource& source) : id_(Link(source)) {
-    if (!id_) return;
-    const auto locate = [&](const char* name) { return glGetUniformLocation(id_, name); };
+Program::Program(const ShaderSource& source) : id_(LinkOnce(source)) {
+    if (!*id_) return;
+    const auto locate = [&](const char* name) { return glGetUniformLocation(*id_, name); };
     viewProjection = locate("uViewProjection");
     eye = locate("uEye");
     light = locate("uLight");

@@ -90,13 +90,13 @@ public:
 
     explicit Program(const ShaderSource& source);
     Program(const Program&) = delete;
-    ~Program() { glDeleteProgram(id_); }
 
-    explicit operator bool() const { return id_ != 0; }
-    void Use() const { glUseProgram(id_); }
+    explicit operator bool() const { return *id_ != 0; }
+    void Use() const { glUseProgram(*id_); }
 
 private:
-    GLuint id_ = 0;
+    /// Shared with every other shader of the same code.
+    std::shared_ptr<const GLuint> id_;
 };
 
 /// Gives back the several megabytes that compiling shaders leaves behind. The next compilation is slower for

@@ -381,6 +381,23 @@ TEST_F(RendererTest, EveryShippedShaderCompiles) {
     EXPECT_GT(renderer.LastFrame().drawCalls, 5);
 }
 
+TEST_F(RendererTest, ShadersOfTheSameCodeShareAProgramAndKeepTheirOwnSettings) {
+    const auto used = [](const std::string& shader) {
+        const gpu::Program program(*ShaderSource::Load(shader));
+        program.Use();
+        GLint id = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &id);
+        return id;
+    };
+    const gpu::Program additive(*ShaderSource::Load("Additive"));
+    EXPECT_EQ(used("Zorvik/UI/Additive"), used("Fobbin/UI/Additive"));
+    EXPECT_NE(used("Additive"), used("Unlit"));
+    // The same code, one with the depth test and one without.
+    const gpu::Program unlit(*ShaderSource::Load("Unlit"));
+    EXPECT_EQ(used("Unlit"), used("Label"));
+    EXPECT_NE(ShaderSource::Load("Unlit")->testsDepth, ShaderSource::Load("Label")->testsDepth);
+}
+
 TEST_F(RendererTest, BrokenAssetsAreNamedAndTheRestStillDraws) {
     const TemporaryFolder temporary;
     const std::filesystem::path folder = temporary.Path();
