@@ -237,7 +237,7 @@ Stage::Stage(Int2 size, Int2 drawn, int samples)
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     if (!drawsIntoResult_) attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    attach(depth, GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT);
 }
 
 } // namespace engine::gpu
