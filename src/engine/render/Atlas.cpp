@@ -87,7 +87,8 @@ Space Allocate(Int2 size) {
 atlas::Region atlas::Add(const Bitmap& picture, Detail detail) {
     const int shrink = detail == Detail::Half ? 2 : 1;
     const Vec2 shown = Vec2(picture.size) / float(shrink);
-    if (std::max(shown.x, shown.y) > kLargestPacked) return {MakeTexture(picture)};
+    if (std::max(shown.x, shown.y) > kLargestPacked)
+        return {MakeTexture(detail == Detail::Half ? Halved(picture) : picture)};
 
     const Int2 size = (Int2(glm::ceil(shown)) + 2 * kPadding + kAlignment - 1) / kAlignment * kAlignment;
     Bitmap pixels = PatchPixels(picture, size * shrink, kPadding * shrink);

@@ -369,6 +369,15 @@ TEST_F(RendererTest, AnAtlasPageGrowsAsItFillsAndKeepsThePicturesOnIt) {
     EXPECT_THAT(At(40, 40), Looks(kGreen));
 }
 
+TEST_F(RendererTest, APictureTooLargeForTheAtlasIsKeptAtTheDetailAskedFor) {
+    for (const auto [detail, kept] :
+         {std::pair(atlas::Detail::Full, Int2{800, 100}), std::pair(atlas::Detail::Half, Int2{400, 50})}) {
+        const atlas::Region region = atlas::Add(Bitmap::Blank({800, 100}), detail);
+        EXPECT_NE(region.texture->kind, Texture::Kind::AtlasPage);
+        EXPECT_EQ(region.texture->size, kept);
+    }
+}
+
 TEST_F(RendererTest, EveryShippedShaderCompiles) {
     const std::filesystem::path folder = SOURCE_DIR "/assets/shaders";
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
