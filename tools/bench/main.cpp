@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -248,7 +249,11 @@ bool MeasureInWindows() {
     return allMet;
 }
 
+/// Runs in the scene's own process. Its frames are drawn with a rasteriser thread a core, as fast as this
+/// machine can draw them, unless `LP_NUM_THREADS` says otherwise; the game in a window takes fewer, for the
+/// least CPU a frame, and the window's row measures that.
 bool Measure(const Scene& scene) {
+    setenv("LP_NUM_THREADS", std::to_string(std::max(1u, std::thread::hardware_concurrency())).c_str(), 0);
     fmt::print("{}\n", scene.name);
     try {
         Driver driver(Options::Parse(scene.options, Options::Audience::Driver));
