@@ -391,19 +391,20 @@ TEST_F(RendererTest, EveryShippedShaderCompiles) {
 }
 
 TEST_F(RendererTest, ShadersOfTheSameCodeShareAProgramAndKeepTheirOwnSettings) {
-    const auto used = [](const std::string& shader) {
-        const gpu::Program program(*ShaderSource::Load(shader));
-        program.Use();
-        GLint id = 0;
-        glGetIntegerv(GL_CURRENT_PROGRAM, &id);
-        return id;
+    std::map<std::string, std::unique_ptr<gpu::Program>> programs;
+    for (const char* name : {"Additive", "Zorvik/UI/Additive", "Fobbin/UI/Additive", "Unlit", "Label"})
+        programs[name] = std::make_unique<gpu::Program>(*ShaderSource::Load(name));
+    const auto id = [&](const std::string& name) {
+        programs.at(name)->Use();
+        GLint used = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &used);
+        return used;
     };
-    const gpu::Program additive(*ShaderSource::Load("Additive"));
-    EXPECT_EQ(used("Zorvik/UI/Additive"), used("Fobbin/UI/Additive"));
-    EXPECT_NE(used("Additive"), used("Unlit"));
-    // The same code, one with the depth test and one without.
-    const gpu::Program unlit(*ShaderSource::Load("Unlit"));
-    EXPECT_EQ(used("Unlit"), used("Label"));
+    EXPECT_EQ(id("Zorvik/UI/Additive"), id("Additive"));
+    EXPECT_EQ(id("Fobbin/UI/Additive"), id("Additive"));
+    EXPECT_NE(id("Unlit"), id("Additive"));
+    // The same code apart from a comment, one with the depth test and one without.
+    EXPECT_EQ(id("Label"), id("Unlit"));
     EXPECT_NE(ShaderSource::Load("Unlit")->testsDepth, ShaderSource::Load("Label")->testsDepth);
 }
 
