@@ -27,9 +27,12 @@ LevelAsset ReadLevel(const Data& data) {
     return level;
 }
 
-LevelGroupAsset ReadGroup(const Data& data) {
-    LevelGroupAsset group{data["name"].As<std::string>()};
-    for (const Data& level : data["levels"].Items()) group.AddLevel(ReadLevel(level));
+/// A level at a time: a group of 500 levels held whole as a document would take several megabytes.
+LevelGroupAsset ReadGroup(const std::string& file) {
+    LevelGroupAsset group;
+    const Data rest =
+        Data::LoadEach(file, "levels", [&](const Data& level) { group.AddLevel(ReadLevel(level)); });
+    group.folderName = rest["name"].As<std::string>();
     return group;
 }
 
@@ -43,7 +46,7 @@ std::vector<std::string> GroupFiles(std::string_view kind, int count) {
 
 void ProvideLevelGroups() {
     for (const std::string& file : assets::List("levels"))
-        resources::Provide<LevelGroupAsset>(file, [file] { return ReadGroup(Data::Load(file)); });
+        resources::Provide<LevelGroupAsset>(file, [file] { return ReadGroup(file); });
 }
 
 void AddLevelBuilders(Node scene) {

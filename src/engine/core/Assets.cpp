@@ -131,17 +131,54 @@ Data Data::Load(std::string_view assetName) {
     return Parse(assets::Read(assetName), std::string(assetName));
 }
 
-Data Data::Parse(std::string_view text, std::string source) {
+namespace {
+
+Json ParseJson(std::string_view text, const std::string& source, const Json::parser_callback_t& keep = {}) {
     if (text.size() > kLargestText)
         throw AssetError(fmt::format("{}: longer than {}", source, MegabytesOf(kLargestText)));
     if (NestingDepth(text) > kDeepestJson)
         throw AssetError(fmt::format("{}: nested more than {} deep", source, kDeepestJson));
     try {
-        const auto document = std::make_shared<const Document>(Json::parse(text), source);
-        return {document, &document->root};
+        return Json::parse(text, keep);
     } catch (const Json::exception& error) {
         throw AssetError(fmt::format("{}: not valid JSON ({})", source, error.what()));
     }
+}
+
+} // namespace
+
+Data Data::Parse(std::string_view text, std::string source) {
+    Json root = ParseJson(text, source);
+    const auto document = std::make_shared<const Document>(std::move(root), std::move(source));
+    return {document, &document->root};
+}
+
+Data Data::ParseEach(std::string_view text, std::string source, std::string_view member,
+                     const std::function<void(const Data&)>& each) {
+    // The top-level object's keys and values are at depth 1, and so the items of its arrays at 2.
+    bool inMember = false;
+    int index = 0;
+    const auto keep = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        using Event = Json::parse_event_t;
+        if (depth == 1 && event == Event::key) {
+            inMember = parsed.get_ref<const std::string&>() == member;
+        } else if (inMember && depth == 2 &&
+                   (event == Event::object_end || event == Event::array_end || event == Event::value)) {
+            const auto item = std::make_shared<const Document>(
+                std::move(parsed), fmt::format("{} {}[{}]", source, member, index++));
+            each({item, &item->root});
+            return false;
+        }
+        return true;
+    };
+    Json rest = ParseJson(text, source, keep);
+    const auto document = std::make_shared<const Document>(std::move(rest), std::move(source));
+    return {document, &document->root};
+}
+
+Data Data::LoadEach(std::string_view assetName, std::string_view member,
+                    const std::function<void(const Data&)>& each) {
+    return ParseEach(assets::Read(assetName), std::string(assetName), member, each);
 }
 
 void Data::Fail(std::string_view problem) const {

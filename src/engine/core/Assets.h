@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -47,6 +48,13 @@ public:
     /// `source` names the text in error messages. A text longer than `kLargestText`, or nested deeper than
     /// `kDeepestJson`, is refused.
     static Data Parse(std::string_view text, std::string source);
+    /// For a large document: each item of the array `member` of the top-level object goes to `each` as soon
+    /// as it is read, and is let go before the next one is read, so that the document is never held whole.
+    /// Returns the rest, where that array is empty. An item names itself in errors as "SOURCE member[N]".
+    static Data ParseEach(std::string_view text, std::string source, std::string_view member,
+                          const std::function<void(const Data&)>& each);
+    static Data LoadEach(std::string_view assetName, std::string_view member,
+                         const std::function<void(const Data&)>& each);
 
     bool Has(std::string_view member) const;
     Data operator[](std::string_view member) const;

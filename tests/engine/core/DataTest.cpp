@@ -54,4 +54,20 @@ TEST(Data, ATextOrAFileLargerThanAnyRealOneIsRefused) {
         EXPECT_THAT([&] { ReadText(path); }, ThrowsMessage<AssetError>(HasSubstr(named))) << path;
 }
 
+TEST(Data, ALargeDocumentIsReadAnItemAtATimeAndKeepsOnlyTheRest) {
+    const std::string text =
+        R"({"name": "g", "levels": [{"rings": [[1, 2]]}, {"rings": []}, 3], "after": {"levels": [4]}})";
+    std::vector<std::string> items;
+    const Data rest =
+        Data::ParseEach(text, "g.json", "levels", [&](const Data& item) { items.push_back(item.Dump()); });
+    EXPECT_THAT(items, testing::ElementsAre(R"({"rings":[[1,2]]})", R"({"rings":[]})", "3"));
+    EXPECT_EQ(rest.Dump(), R"({"name":"g","levels":[],"after":{"levels":[4]}})");
+
+    // An item names where it was in errors, and what its reader throws goes through.
+    EXPECT_THAT([&] { Data::ParseEach(text, "g.json", "levels", [](const Data& item) { item["x"]; }); },
+                ThrowsMessage<AssetError>(HasSubstr(R"(g.json levels[0]: the document has no "x")")));
+    EXPECT_THAT([&] { Data::ParseEach(R"({"levels": [1,)", "g.json", "levels", [](const Data&) {}); },
+                ThrowsMessage<AssetError>(HasSubstr("g.json: not valid JSON")));
+}
+
 } // namespace
