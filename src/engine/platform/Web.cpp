@@ -14,21 +14,20 @@ namespace {
 
 constexpr long kMaxRedirects = 3;
 
+/// The functions of the HTTP library that the client calls, each named without its "curl_".
+// clang-format off
+#define CURL_FUNCTIONS(each) \
+    each(global_init) each(easy_init) each(easy_setopt) each(easy_getinfo) each(easy_strerror) \
+    each(easy_cleanup) each(multi_init) each(multi_add_handle) each(multi_perform) each(multi_info_read) \
+    each(multi_remove_handle) each(multi_cleanup)
+// clang-format on
+
 /// The HTTP library, opened by the first request: most launches ask for nothing, and with its TLS
 /// libraries it would keep some 5 MB of a small game's memory for nothing.
 struct Curl {
-    decltype(&curl_global_init) global_init;
-    decltype(&curl_easy_init) easy_init;
-    decltype(&curl_easy_setopt) easy_setopt;
-    decltype(&curl_easy_getinfo) easy_getinfo;
-    decltype(&curl_easy_strerror) easy_strerror;
-    decltype(&curl_easy_cleanup) easy_cleanup;
-    decltype(&curl_multi_init) multi_init;
-    decltype(&curl_multi_add_handle) multi_add_handle;
-    decltype(&curl_multi_perform) multi_perform;
-    decltype(&curl_multi_info_read) multi_info_read;
-    decltype(&curl_multi_remove_handle) multi_remove_handle;
-    decltype(&curl_multi_cleanup) multi_cleanup;
+#define DECLARE(name) decltype(&curl_##name) name;
+    CURL_FUNCTIONS(DECLARE)
+#undef DECLARE
 
     /// Null, with `error` saying why, when the library is missing. It stays loaded until the game ends.
     static const Curl* Open(std::string& error) {
@@ -47,18 +46,9 @@ struct Curl {
                 if (!function) failure = fmt::format("the HTTP library has no {}", name);
                 found = found && function;
             };
-            bind(loaded.global_init, "curl_global_init");
-            bind(loaded.easy_init, "curl_easy_init");
-            bind(loaded.easy_setopt, "curl_easy_setopt");
-            bind(loaded.easy_getinfo, "curl_easy_getinfo");
-            bind(loaded.easy_strerror, "curl_easy_strerror");
-            bind(loaded.easy_cleanup, "curl_easy_cleanup");
-            bind(loaded.multi_init, "curl_multi_init");
-            bind(loaded.multi_add_handle, "curl_multi_add_handle");
-            bind(loaded.multi_perform, "curl_multi_perform");
-            bind(loaded.multi_info_read, "curl_multi_info_read");
-            bind(loaded.multi_remove_handle, "curl_multi_remove_handle");
-            bind(loaded.multi_cleanup, "curl_multi_cleanup");
+#define BIND(name) bind(loaded.name, "curl_" #name);
+            CURL_FUNCTIONS(BIND)
+#undef BIND
             if (!found || loaded.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
                 if (found) failure = "the HTTP library did not start";
                 return std::nullopt;
