@@ -15,8 +15,10 @@ struct Space {
     Int2 corner, size;
 };
 
-/// Enough for the menu and a level at the usual window size.
-constexpr int kFirstPageHeight = 512;
+/// Enough for the menu and a level at the usual window size, with a tenth to spare. Each row of the full
+/// width costs 11 KB with its mip levels, so a page that starts larger holds memory that nothing is drawn
+/// from.
+constexpr int kFirstPageHeight = 384;
 
 Static<std::vector<Space>> freeSpaces;
 /// The page that pictures go on once the others are full; it may still grow.
@@ -60,12 +62,14 @@ void OpenPage() {
     Carve({*newestPage, Int2{0}, (*newestPage)->size}, Int2{2 * kAlignment});
 }
 
-/// Doubles the height of the newest page and frees the rows that it gains; false once it is full height.
+/// Doubles the height of the newest page, up to the full height, and frees the rows that it gains; false once
+/// it is full height.
 bool GrowNewestPage() {
     Texture* page = newestPage->get();
     if (!page || page->size.y >= atlas::kPageSize.y) return false;
-    freeSpaces->push_back({*newestPage, {0, page->size.y}, page->size});
-    page->size.y *= 2;
+    const int grown = std::min(2 * page->size.y, atlas::kPageSize.y);
+    freeSpaces->push_back({*newestPage, {0, page->size.y}, {page->size.x, grown - page->size.y}});
+    page->size.y = grown;
     return true;
 }
 

@@ -367,6 +367,12 @@ TEST_F(RendererTest, AnAtlasPageGrowsAsItFillsAndKeepsThePicturesOnIt) {
     Draw();
     EXPECT_THAT(At(8, 8), Looks(kRed));
     EXPECT_THAT(At(40, 40), Looks(kGreen));
+
+    // It grows no taller than a page can be, and then pictures go on a new one.
+    atlas::Region last = green;
+    for (int i = 0; i < 100 && last.texture == red.texture; ++i) last = atlas::Add(solid(Int2{300}, kBlue));
+    EXPECT_NE(last.texture, red.texture);
+    EXPECT_EQ(red.texture->size, atlas::kPageSize);
 }
 
 TEST_F(RendererTest, APictureTooLargeForTheAtlasIsKeptAtTheDetailAskedFor) {
