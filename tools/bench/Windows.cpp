@@ -193,7 +193,12 @@ WindowFigures MeasureOnce(const Watched& watched, const std::filesystem::path& f
     }
     WindowFigures figures;
     figures.firstFrameMs = double(counter->firstNanoseconds - start) / 1e6;
-    if (watched.setUp) watched.setUp(server.Display());
+    if (watched.setUp) {
+        // A game may take no input while it is still starting: the game's menu drops a drag in its first
+        // frames.
+        std::this_thread::sleep_for(kSettling);
+        watched.setUp(server.Display());
+    }
     std::this_thread::sleep_for(kSettling);
 
     const auto sample = [&] {

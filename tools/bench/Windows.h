@@ -24,7 +24,8 @@ struct Watched {
     std::vector<std::string> command;
     /// Added to the bench's own.
     std::vector<std::string> environment;
-    /// Given the display's name once the first frame is shown; it may give input, as a player would.
+    /// Given the display's name a few seconds after the first frame, once the program takes input; it may
+    /// give input, as a player would.
     std::function<void(const std::string& display)> setUp;
 };
 

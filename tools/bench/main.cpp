@@ -196,9 +196,13 @@ bool MeasureInWindows() {
     const std::vector<std::string> game{
         QUARN_PROGRAM, "--size",       "540x960", "--data-dir", (data.Path() / "game").string(),
         "--config",    config.string()};
-    // Dragging the tower starts the level.
-    const auto drag = input({"mousemove", "270", "600", "mousedown", "1", "mousemove", "290", "600", "sleep",
-                             "0.1", "mousemove", "330", "600", "mouseup", "1"});
+    // Turning the tower far enough starts the level. The game reads the pointer once a frame, so the drag is
+    // spread over several frames: one short move that ends within a frame or two may not turn it far enough.
+    std::vector<std::string> steps{"mousemove", "150", "450", "mousedown", "1"};
+    for (int x = 200; x <= 400; x += 50)
+        steps.insert(steps.end(), {"sleep", "0.05", "mousemove", std::to_string(x), "450"});
+    steps.insert(steps.end(), {"sleep", "0.05", "mouseup", "1"});
+    const auto drag = input(steps);
     std::vector<bench::Watched> programs{{"Quarn, the menu", game, {}, {}}};
     if (canPlay) programs.push_back({"Quarn, in play", game, {}, drag});
 
