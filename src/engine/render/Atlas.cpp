@@ -15,10 +15,11 @@ struct Space {
     Int2 corner, size;
 };
 
-/// Enough for the menu and a level at the usual window size, with a tenth to spare. Each row of the full
-/// width costs 11 KB with its mip levels, so a page that starts larger holds memory that nothing is drawn
-/// from.
-constexpr int kFirstPageHeight = 384;
+/// The menu, a level and its end at the usual window size take about 360 rows of it; at 384 the pieces left
+/// over were too small for a level's last picture. Each row of the full width costs 11 KB with its mip
+/// levels, so a page that starts larger holds memory that nothing is drawn from, and one that grows holds
+/// both sizes while its pictures are copied.
+constexpr int kFirstPageHeight = 448;
 
 Static<std::vector<Space>> freeSpaces;
 /// The page that pictures go on once the others are full; it may still grow.
