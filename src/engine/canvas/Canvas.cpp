@@ -65,14 +65,28 @@ bool IsOutOfSight(const Showing& showing) {
            Rect{rect.min - kOverhang, rect.max + kOverhang}.Intersection(showing.clip).IsEmpty();
 }
 
-bool FillsTheScreen(const Graphic& graphic, Color tint, const Rect& clip) {
-    if (!graphic.opaque || tint.a < 1) return false;
+constexpr float kSlack = 0.5f;
+
+/// What an opaque graphic hides, or nothing.
+std::optional<Rect> Hidden(const Graphic& graphic, Color tint, const Rect& clip) {
+    if (!graphic.opaque || tint.a < 1) return std::nullopt;
     const Mat4& matrix = graphic.object.WorldMatrix();
-    if (matrix[0].y != 0 || matrix[1].x != 0) return false; // turned
-    const Rect covered = clip.Intersection(graphic.object.WorldRect());
-    constexpr float kSlack = 0.5f;
-    return glm::all(glm::lessThanEqual(covered.min, Vec2{kSlack})) &&
-           glm::all(glm::greaterThanEqual(covered.max, Size() - kSlack));
+    if (matrix[0].y != 0 || matrix[1].x != 0) return std::nullopt; // turned
+    return clip.Intersection(graphic.object.WorldRect());
+}
+
+bool FillsTheScreen(const Graphic& graphic, Color tint, const Rect& clip) {
+    const auto hidden = Hidden(graphic, tint, clip);
+    return hidden && glm::all(glm::lessThanEqual(hidden->min, Vec2{kSlack})) &&
+           glm::all(glm::greaterThanEqual(hidden->max, Size() - kSlack));
+}
+
+/// How high from the bottom a graphic hides the whole width.
+float BottomHidden(const Graphic& graphic, Color tint, const Rect& clip) {
+    const auto hidden = Hidden(graphic, tint, clip);
+    const bool spans =
+        hidden && hidden->min.x <= kSlack && hidden->max.x >= Size().x - kSlack && hidden->min.y <= kSlack;
+    return spans ? hidden->max.y : 0;
 }
 
 void PaintOne(DrawList& list, const Showing& showing) {
@@ -81,6 +95,7 @@ void PaintOne(DrawList& list, const Showing& showing) {
     if (const Graphic* graphic = showing.graphic) {
         const Color tint = graphic->color.WithAlpha(graphic->color.a * showing.alpha);
         if (FillsTheScreen(*graphic, tint, showing.clip)) list.CoverAll();
+        list.coveredBottom = std::max(list.coveredBottom, BottomHidden(*graphic, tint, showing.clip));
         if (tint.a > 0 && !IsOutOfSight(showing))
             PaintWithEffects(list, *graphic, tint, graphic->object.Components().size());
     } else {

@@ -15,7 +15,7 @@ public:
     MaterialPtr material;
     bool maskable = true;
     /// Paints every pixel of its rectangle, at full strength. Whenever it then fills the screen, nothing
-    /// behind it is drawn.
+    /// behind it is drawn, and the cameras draw nothing beneath it where it spans the screen's bottom.
     bool opaque = false;
 
     /// Adds triangles placed by the object's world matrix. `tint` is `color` faded by the groups above.

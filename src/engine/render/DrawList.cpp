@@ -56,6 +56,7 @@ void DrawList::Clear() {
     indices.clear();
     batches.clear();
     coveredBelow.reset();
+    coveredBottom = 0;
 }
 
 } // namespace engine

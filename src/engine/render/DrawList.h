@@ -34,6 +34,9 @@ struct DrawList {
     /// Where a picture begins that hides the whole list and all drawn before it, the cameras' pictures too:
     /// the first index of its triangles. What lies beneath it is left out.
     std::optional<std::uint32_t> coveredBelow;
+    /// How high from the bottom, across the whole width, a picture reaches that hides the cameras' pictures
+    /// there, in the list's units.
+    float coveredBottom = 0;
 
     /// `triangles` index `corners`. A null texture is plain white.
     void Add(const TexturePtr& texture, std::span<const FlatVertex> corners,

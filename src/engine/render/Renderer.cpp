@@ -11,6 +11,8 @@ namespace {
 constexpr int kStageIdleFrames = 120;
 constexpr int kLargestCapture = 8192;
 constexpr Color kBarColor = Color::Hex(0x140F2B);
+/// In pixels, how far beyond a pixel smoothing its edges reads.
+constexpr int kSmoothingReach = 3;
 
 using Cameras = std::vector<Ref<Camera>>;
 
@@ -80,7 +82,7 @@ public:
             screen.Bind();
             ClearColor(kBarColor);
         } else {
-            DrawCameras(Aimed(cameras, nullptr), screen);
+            DrawCameras(Aimed(cameras, nullptr), screen, Clamp01(overlay.coveredBottom / overlaySize.y));
         }
         painter.Draw(overlay, overlaySize, screen);
         Sweep();
@@ -117,7 +119,8 @@ private:
         for (const TexturePtr& target : due) DrawCameras(Aimed(cameras, target), painter.SurfaceOf(target));
     }
 
-    void DrawCameras(std::span<const Ref<Camera>> cameras, const Surface& surface) {
+    /// Nothing is drawn in the bottom `hidden` of the surface, from 0 to 1, which the overlay hides.
+    void DrawCameras(std::span<const Ref<Camera>> cameras, const Surface& surface, float hidden = 0) {
         // A sky hides whatever was drawn before it.
         Ref<Camera> skyCamera;
         for (std::size_t i = cameras.size(); i-- > 0 && !skyCamera;) {
@@ -125,12 +128,14 @@ private:
             skyCamera = cameras[i];
             cameras = cameras.subspan(i);
         }
-        DrawOverSky(DrawScene(cameras, surface.size), skyCamera, surface);
+        DrawOverSky(DrawScene(cameras, surface.size, hidden), skyCamera, surface, hidden);
     }
 
     /// Null when the cameras see nothing. Drawn at the render scale, and shrunk to `size`.
-    TexturePtr DrawScene(std::span<const Ref<Camera>> cameras, Int2 size) {
+    TexturePtr DrawScene(std::span<const Ref<Camera>> cameras, Int2 size, float hidden) {
         const Int2 drawn = size * std::max(renderScale_, 1);
+        // Smoothing the edges reads the rows just below what is shown.
+        const int firstRow = std::max(int(hidden * float(drawn.y)) - kSmoothingReach, 0);
         gpu::Stage* stage = nullptr;
         for (Ref<Camera> camera : cameras) {
             const View view(*camera, Vec2(drawn));
@@ -142,10 +147,15 @@ private:
                 Surface{FramebufferOf(*stage), Int2{0}, drawn}.Bind();
                 ClearColor(kClear);
             }
+            // Clearing all of it is quicker than clearing part of it.
+            glDisable(GL_SCISSOR_TEST);
             glDepthMask(GL_TRUE);
             glClear(GL_DEPTH_BUFFER_BIT);
+            glScissor(0, firstRow, drawn.x, drawn.y - firstRow);
+            if (firstRow > 0) glEnable(GL_SCISSOR_TEST);
             painter.Draw(view, *camera);
         }
+        glDisable(GL_SCISSOR_TEST);
         if (!stage) return nullptr;
         if (stage->DrawsIntoResult()) return stage->result;
 
@@ -175,7 +185,7 @@ private:
         return framebuffer;
     }
 
-    void DrawOverSky(const TexturePtr& scene, Ref<Camera> camera, const Surface& surface) {
+    void DrawOverSky(const TexturePtr& scene, Ref<Camera> camera, const Surface& surface, float hidden) {
         CustomSky* custom = scene && camera ? camera->object.TryGet<CustomSky>() : nullptr;
         if (custom) Aim(*custom->material, *camera, Vec2(surface.size));
         MaterialPtr& sky = custom ? custom->material : scene ? sceneOverSky_ : emptySky_;
@@ -186,9 +196,9 @@ private:
             .SetFloat("_SmoothEdges", blendsEdges_ ? 1 : 0)
             .SetFloat("_Aspect", float(surface.size.x) / surface.size.y);
 
-        const Rect whole{Vec2{0}, Vec2{1}};
+        const Rect whole{Vec2{0}, Vec2{1}}, shown{{0, hidden}, Vec2{1}};
         DrawList list{.material = sky};
-        list.AddQuad(scene, Mat4{1}, whole, whole, kWhite);
+        list.AddQuad(scene, Mat4{1}, shown, shown, kWhite);
         painter.Draw(list, whole.Size(), surface);
     }
 

@@ -84,4 +84,33 @@ TEST_F(PaintTest, OnlyAnOpaquePictureThatFillsTheScreenHidesWhatIsBehindIt) {
     }
 }
 
+TEST_F(PaintTest, AnOpaqueBarAcrossTheBottomHidesTheScreenUpToItsTop) {
+    const Vec2 screen = canvas::kReferenceSize;
+    Object& bar = Box(root, "Bar", {screen.x / 2, 50}, {screen.x, 200});
+    Image& image = *bar.Get<Image>();
+    const auto hidden = [] { return Painted().coveredBottom; };
+
+    EXPECT_EQ(hidden(), 0) << "it may be see-through";
+    image.opaque = true;
+    EXPECT_FLOAT_EQ(hidden(), 150);
+
+    const std::pair<const char*, std::function<void(bool)>> spoilers[] = {
+        {"see-through", [&](bool on) { image.color.a = on ? 0.5f : 1; }},
+        {"narrow",
+         [&](bool on) {
+             bar.SetSize({screen.x - (on ? 10.f : 0.f), 200});
+         }},
+        {"raised",
+         [&](bool on) {
+             bar.SetPosition({screen.x / 2, on ? 150.f : 50.f, 0});
+         }},
+    };
+    for (const auto& [name, spoil] : spoilers) {
+        spoil(true);
+        EXPECT_EQ(hidden(), 0) << name;
+        spoil(false);
+        EXPECT_FLOAT_EQ(hidden(), 150) << name;
+    }
+}
+
 } // namespace

@@ -307,6 +307,22 @@ TEST_F(RendererTest, WhatAnOpaqueOverlayCoversIsNotDrawnAndPicturesForItStillAre
     EXPECT_LT(renderer.LastFrame().drawCalls, uncovered);
 }
 
+TEST_F(RendererTest, TheCamerasDrawNothingUnderWhatTheOverlayHidesAtTheBottom) {
+    AddCamera();
+    AddSquare({32, 32, 0}, Glowing(kRed)).object.SetLocalScale(Vec3{8});
+    for (const auto smoothing : {Renderer::Smoothing::Samples, Renderer::Smoothing::Blending}) {
+        renderer.smoothing = smoothing;
+        overlay.coveredBottom = kSide / 4;
+        Draw();
+        EXPECT_THAT(At(32, 20), Looks(kRed));
+        EXPECT_THAT(At(32, 10), testing::Not(Looks(kRed))) << "left to the overlay";
+        EXPECT_THAT(At(32, 10), testing::Not(Looks(kBlue))) << "with no sky either";
+        overlay.coveredBottom = 0;
+        Draw();
+        EXPECT_THAT(At(32, 10), Looks(kRed));
+    }
+}
+
 TEST_F(RendererTest, AStillPictureIsTransparentAroundItsSubjectAndChangesOnlyOnRedraw) {
     AddCamera().layers = 0;
     Camera& photographer = AddCamera();
