@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr int kAlignment = 1 << (atlas::kLevels - 1);
+using atlas::kAlignment;
 constexpr int kPadding = kAlignment / 2;
 constexpr int kLargestPacked = 340;
 
@@ -15,11 +15,10 @@ struct Space {
     Int2 corner, size;
 };
 
-/// The menu, a level and its end at the usual window size take about 360 rows of it; at 384 the pieces left
-/// over were too small for a level's last picture. Each row of the full width costs 11 KB with its mip
-/// levels, so a page that starts larger holds memory that nothing is drawn from, and one that grows holds
-/// both sizes while its pictures are copied.
-constexpr int kFirstPageHeight = 448;
+/// The menu, a level and its end at the usual window size take about 320 rows of it. Each row of the full
+/// width costs 11 KB with its mip levels, so a page that starts larger holds memory that nothing is drawn
+/// from, and one that grows holds both sizes while its pictures are copied.
+constexpr int kFirstPageHeight = 384;
 
 Static<std::vector<Space>> freeSpaces;
 /// The page that pictures go on once the others are full; it may still grow.

@@ -24,14 +24,19 @@ public:
 /// The pages that sprites and glyphs share.
 namespace atlas {
 
-/// Pictures are aligned and padded so that this many mip levels never mix two of them.
-inline constexpr int kLevels = 4;
+/// Pictures are aligned and padded so that this many mip levels never mix two of them. Beyond the first, a
+/// sprite is kept at half or a quarter of its size where it is shown that small, so that few are shrunk
+/// further.
+inline constexpr int kLevels = 3;
+/// What pictures' corners are multiples of, so that the smallest level gives each of them whole texels.
+inline constexpr int kAlignment = 1 << (kLevels - 1);
 /// How large a page grows. A page starts lower and doubles its height as it fills; its texture holds only
 /// the rows that it has, while where a picture lies on it is given as a part of the whole page, so that it
 /// stays the same as the page grows. Shaders scale it by `PartHeld`.
 inline const Int2 kPageSize{2048, 1024};
-/// Every page is white here, so that untextured triangles can join any batch.
-inline const Vec2 kWhiteUv = Vec2{8} / Vec2(kPageSize);
+/// Every page is white here, amid a white square at its corner, so that untextured triangles can join any
+/// batch.
+inline const Vec2 kWhiteUv = Vec2{kAlignment} / Vec2(kPageSize);
 
 struct Region {
     TexturePtr texture;

@@ -391,6 +391,19 @@ TEST_F(RendererTest, AnAtlasPageGrowsAsItFillsAndKeepsThePicturesOnIt) {
     EXPECT_EQ(red.texture->size, atlas::kPageSize);
 }
 
+TEST_F(RendererTest, AnUntexturedQuadInABatchOfAPageShowsItsOwnColour) {
+    // Packed right beside the page's white corner.
+    Bitmap red = Bitmap::Blank(Int2{atlas::kAlignment});
+    for (std::size_t i = 0; i < red.pixels.size(); i += 4) red.pixels[i] = red.pixels[i + 3] = 255;
+    const atlas::Region picture = atlas::Add(red);
+    overlay.AddQuad(picture.texture, Mat4{1}, {{0, 0}, {8, 8}}, picture.uv, kWhite);
+    overlay.AddQuad(nullptr, Mat4{1}, {{16, 16}, {48, 48}}, {}, kGreen);
+    ASSERT_EQ(overlay.batches.size(), 1u);
+    Draw();
+    EXPECT_THAT(At(4, 4), Looks(kRed));
+    EXPECT_THAT(At(32, 32), Looks(kGreen));
+}
+
 TEST_F(RendererTest, APictureTooLargeForTheAtlasIsKeptAtTheDetailAskedFor) {
     for (const auto [detail, kept] :
          {std::pair(atlas::Detail::Full, Int2{800, 100}), std::pair(atlas::Detail::Half, Int2{400, 50})}) {
