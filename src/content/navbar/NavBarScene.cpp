@@ -90,11 +90,11 @@ void Bar(Node canvas, NavBarManager& manager, NavBarCanvasSwitcher& switcher) {
     group.interactable = false;
     switcher.transparentCanvas_navBarCanvas = group;
     switcher.transparentCanvas_rectTranform = bar;
-    const Color ink = kInk.Lighter(0.03f);
-    constexpr float kCorner = 48;
-    Plate(bar, ink, kCorner).Fill(0, -60, 0, 0).Get<Image>().raycastTarget = true;
-    // Below its round corners the bar hides the whole width, so the scene is not drawn there.
-    Picture(bar).Named("Underside").Fill(0, -60, 0, kCorner).Tint(ink).Get<Image>().opaque = true;
+    // Below its round corners the bar hides the whole width, so the scene is not drawn there. Its soft sides
+    // lie just beyond the screen's.
+    Image& plate = Plate(bar, kInk.Lighter(0.03f), 48).Fill(-4, -60, -4, 0).Get<Image>();
+    plate.raycastTarget = true;
+    plate.opaque = true;
     Tabs(bar, manager, switcher);
 }
 

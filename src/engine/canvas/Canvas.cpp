@@ -72,7 +72,9 @@ std::optional<Rect> Hidden(const Graphic& graphic, Color tint, const Rect& clip)
     if (!graphic.opaque || tint.a < 1) return std::nullopt;
     const Mat4& matrix = graphic.object.WorldMatrix();
     if (matrix[0].y != 0 || matrix[1].x != 0) return std::nullopt; // turned
-    return clip.Intersection(graphic.object.WorldRect());
+    const Rect solid = graphic.SolidRect();
+    const Vec2 min = matrix * Vec4(solid.min, 0, 1), max = matrix * Vec4(solid.max, 0, 1);
+    return clip.Intersection({glm::min(min, max), glm::max(min, max)});
 }
 
 bool FillsTheScreen(const Graphic& graphic, Color tint, const Rect& clip) {

@@ -101,12 +101,24 @@ void Image::Paint(DrawList& list, Color tint) const {
     if (!sliced)
         return list.AddQuad(painter.texture, painter.matrix, filled, PartOf(painter.uv, fractions), tint);
 
-    // Corners too large for the rectangle shrink evenly, which keeps them round; only a short fill flattens
-    // them.
-    const Vec2 toFit = Squeeze(border * sliceScale, rect.Size());
-    const Vec4 corners = border * sliceScale * std::min(toFit.x, toFit.y);
+    // Only a short fill flattens the corners.
+    const Vec4 corners = Corners(rect);
     const Vec2 toFill = Squeeze(corners, filled.Size());
     painter.Sliced(filled, corners * Vec4{toFill, toFill}, border / Vec4{spriteSize, spriteSize});
+}
+
+Rect Image::SolidRect() const {
+    const Rect rect = object.LocalRect();
+    if (type != Type::Sliced) return rect;
+    const Vec4 corners = Corners(rect);
+    return {{rect.min.x, rect.min.y + corners.y}, {rect.max.x, rect.max.y - corners.w}};
+}
+
+// Corners too large for the rectangle shrink evenly, which keeps them round.
+Vec4 Image::Corners(Rect rect) const {
+    const Vec4 border = sprite ? sprite.Border() : Vec4{0};
+    const Vec2 toFit = Squeeze(border * sliceScale, rect.Size());
+    return border * sliceScale * std::min(toFit.x, toFit.y);
 }
 
 Vec2 Text::PreferredSize() const {

@@ -14,12 +14,14 @@ public:
     /// Null for plain alpha blending.
     MaterialPtr material;
     bool maskable = true;
-    /// Paints every pixel of its rectangle, at full strength. Whenever it then fills the screen, nothing
-    /// behind it is drawn, and the cameras draw nothing beneath it where it spans the screen's bottom.
+    /// Paints every pixel of `SolidRect`, at full strength. Whenever it then fills the screen, nothing behind
+    /// it is drawn, and the cameras draw nothing beneath it where it spans the screen's bottom.
     bool opaque = false;
 
     /// Adds triangles placed by the object's world matrix. `tint` is `color` faded by the groups above.
     virtual void Paint(DrawList& list, Color tint) const = 0;
+    /// What an opaque graphic covers in full, in the object's own space: all of its rectangle.
+    virtual Rect SolidRect() const { return object.LocalRect(); }
 };
 
 /// A sprite, or a plain rectangle without one.
@@ -39,6 +41,12 @@ public:
     float fillAmount = 1;
 
     void Paint(DrawList& list, Color tint) const override;
+    /// A sliced picture's corners may be round, so its top and bottom borders are left out.
+    Rect SolidRect() const override;
+
+private:
+    /// Its sliced border, as painted into `rect`, in canvas units: left, bottom, right and top.
+    Vec4 Corners(Rect rect) const;
 };
 
 /// Words, with colour tags.

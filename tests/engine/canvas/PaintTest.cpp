@@ -111,6 +111,15 @@ TEST_F(PaintTest, AnOpaqueBarAcrossTheBottomHidesTheScreenUpToItsTop) {
         spoil(false);
         EXPECT_FLOAT_EQ(hidden(), 150) << name;
     }
+
+    // A sliced plate's round corners hide less: the bottom ones must lie below the screen.
+    image.sprite = Sprite::Named("shapes/plate");
+    image.type = Image::Type::Sliced;
+    const float corner = image.sprite.Border().w;
+    ASSERT_GT(corner, 0);
+    EXPECT_EQ(hidden(), 0);
+    bar.SetPosition({screen.x / 2, 0, 0});
+    EXPECT_FLOAT_EQ(hidden(), 100 - corner);
 }
 
 } // namespace
