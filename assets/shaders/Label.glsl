@@ -2,5 +2,6 @@
 @blend alpha
 @depth off
 @color _Color #FFFFFF
+@float _Alpha 1
 
-vec4 Shade() { return Picture() * Premultiplied(_Color); }
+vec4 Shade() { return Picture() * Premultiplied(_Color) * _Alpha; }

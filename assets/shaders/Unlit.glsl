@@ -1,5 +1,6 @@
-// The picture and colours as they are, blended.
+// The picture and colours as they are, blended, and faded by "_Alpha".
 @blend alpha
 @color _Color #FFFFFF
+@float _Alpha 1
 
-vec4 Shade() { return Picture() * Premultiplied(_Color); }
+vec4 Shade() { return Picture() * Premultiplied(_Color) * _Alpha; }

@@ -50,21 +50,49 @@ GLuint Link(const ShaderSource& source) {
 }
 
 /// The linked programs by their code. Shaders of the same code, which differ only in their settings, their
-/// comments or their blank lines, share one: the driver keeps a few hundred kilobytes for each program.
+/// comments, their blank lines or properties that the code never reads, share one: the driver keeps a few
+/// hundred kilobytes for each program.
 Static<std::unordered_map<std::string, std::weak_ptr<const GLuint>>> linked;
 
-/// The code without its comments and blank lines.
+bool IsPartOfName(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+/// How often `name` stands in `code` as a name of its own.
+int Mentions(std::string_view code, std::string_view name) {
+    int mentions = 0;
+    for (std::size_t at = code.find(name); at != std::string_view::npos; at = code.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        mentions +=
+            (at == 0 || !IsPartOfName(code[at - 1])) && (end == code.size() || !IsPartOfName(code[end]));
+    }
+    return mentions;
+}
+
+/// The code without its comments, its blank lines and the declarations of properties that it never reads.
 std::string CodeOf(const ShaderSource& source) {
+    std::vector<std::string> lines;
     std::string code;
     for (const std::string* stage : {&source.vertex, &source.fragment}) {
-        std::istringstream lines(*stage);
-        for (std::string line; std::getline(lines, line);) {
+        std::istringstream text(*stage);
+        for (std::string line; std::getline(text, line);) {
             line.erase(std::min(line.find("//"), line.size()));
-            if (line.find_first_not_of(" \t") != std::string::npos) code += line + '\n';
+            if (line.find_first_not_of(" \t") != std::string::npos) lines.push_back(line + '\n');
         }
-        code += '\0';
+        lines.emplace_back(1, '\0');
     }
-    return code;
+    for (const std::string& line : lines) code += line;
+
+    std::string kept;
+    for (const std::string& line : lines) {
+        const auto unread = [&](const ShaderSource::Property& property) {
+            const std::string declaration = fmt::format(" {};\n", property.name);
+            return line.starts_with("uniform ") && line.ends_with(declaration) &&
+                   Mentions(code, property.name) == std::ranges::count(lines, line);
+        };
+        if (std::ranges::none_of(source.properties, unread)) kept += line;
+    }
+    return kept;
 }
 
 std::shared_ptr<const GLuint> LinkOnce(const ShaderSource& source) {

@@ -427,7 +427,8 @@ TEST_F(RendererTest, EveryShippedShaderCompiles) {
 
 TEST_F(RendererTest, ShadersOfTheSameCodeShareAProgramAndKeepTheirOwnSettings) {
     std::map<std::string, std::unique_ptr<gpu::Program>> programs;
-    for (const char* name : {"Additive", "Zorvik/UI/Additive", "Fobbin/UI/Additive", "Unlit", "Label"})
+    for (const char* name :
+         {"Additive", "Zorvik/UI/Additive", "Fobbin/UI/Additive", "Silhouette", "Unlit", "Label"})
         programs[name] = std::make_unique<gpu::Program>(*ShaderSource::Load(name));
     const auto id = [&](const std::string& name) {
         programs.at(name)->Use();
@@ -437,10 +438,37 @@ TEST_F(RendererTest, ShadersOfTheSameCodeShareAProgramAndKeepTheirOwnSettings) {
     };
     EXPECT_EQ(id("Zorvik/UI/Additive"), id("Additive"));
     EXPECT_EQ(id("Fobbin/UI/Additive"), id("Additive"));
-    EXPECT_NE(id("Unlit"), id("Additive"));
+    EXPECT_NE(id("Silhouette"), id("Additive"));
     // The same code apart from a comment, one with the depth test and one without.
     EXPECT_EQ(id("Label"), id("Unlit"));
     EXPECT_NE(ShaderSource::Load("Unlit")->testsDepth, ShaderSource::Load("Label")->testsDepth);
+}
+
+TEST_F(RendererTest, ShadersThatDeclarePropertiesTheyNeverReadShareAProgram) {
+    const TemporaryFolder temporary;
+    std::filesystem::create_directory(temporary.Path() / "shaders");
+    const auto write = [&](const char* name, const char* properties, const char* shade) {
+        WriteFile(temporary.Path() / fmt::format("shaders/{}.glsl", name),
+                  fmt::format("{}vec4 Shade() {{ return {}; }}\n", properties, shade));
+    };
+    write("Tinted", "@color _Tint #FFFFFF\n", "Picture() * _Tint");
+    // "_Ti" is never read, though "_Tint" begins with it.
+    write("AlsoTinted", "@color _Tint #FFFFFF\n@color _Ti #FF0000\n", "Picture() * _Tint");
+    write("TwiceTinted", "@color _Tint #FFFFFF\n@color _Ti #FF0000\n", "Picture() * _Tint * _Ti");
+    RuntimeSettings settings = DefaultSettings();
+    settings.assetFolders.push_back(temporary.Path());
+    Launch(settings);
+
+    std::map<std::string, GLint> ids;
+    std::vector<std::unique_ptr<gpu::Program>> programs;
+    for (const char* name : {"Tinted", "AlsoTinted", "TwiceTinted"}) {
+        programs.push_back(std::make_unique<gpu::Program>(*ShaderSource::Load(name)));
+        programs.back()->Use();
+        glGetIntegerv(GL_CURRENT_PROGRAM, &ids[name]);
+        EXPECT_NE(ids[name], 0) << name;
+    }
+    EXPECT_EQ(ids["AlsoTinted"], ids["Tinted"]);
+    EXPECT_NE(ids["TwiceTinted"], ids["Tinted"]);
 }
 
 TEST_F(RendererTest, BrokenAssetsAreNamedAndTheRestStillDraws) {
