@@ -15,10 +15,11 @@ struct Space {
     Int2 corner, size;
 };
 
-/// The menu, a level and its end at the usual window size take about 320 rows of it. Each row of the full
-/// width costs 11 KB with its mip levels, so a page that starts larger holds memory that nothing is drawn
-/// from, and one that grows holds both sizes while its pictures are copied.
-constexpr int kFirstPageHeight = 384;
+/// The menu, a level and its end at the usual window size take about 290 to 330 rows of it, and the map and
+/// the shop fit too. Each row of the full width costs 11 KB with its mip levels, so a page that starts larger
+/// holds memory that nothing is drawn from, and one that grows holds both sizes while its pictures are
+/// copied.
+constexpr int kFirstPageHeight = 352;
 
 Static<std::vector<Space>> freeSpaces;
 /// The page that pictures go on once the others are full; it may still grow.

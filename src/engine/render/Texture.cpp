@@ -130,9 +130,7 @@ Sprite Sprite::Shared(std::string name, const std::filesystem::path& file) {
     if (sprite) return sprite;
     sprite.data_ = std::make_shared<Data>(Data{name, file});
     sprite.data_->half.data_ = std::make_shared<Data>(Data{name, file, 2});
-    // Our own art is drawn to size; a picture from elsewhere may be far larger than it is shown.
-    if (file.extension() != ".svg")
-        sprite.data_->half.data_->half.data_ = std::make_shared<Data>(Data{name, file, 4});
+    sprite.data_->half.data_->half.data_ = std::make_shared<Data>(Data{name, file, 4});
     return sprite;
 }
 

@@ -38,6 +38,10 @@ TEST_F(MaterialTest, ASpriteShownSmallTakesLessOfTheAtlasAndKeepsItsSize) {
     EXPECT_EQ(small.Size(), full.Size());
     EXPECT_EQ(small.Uv().Size() * 2.f, full.Uv().Size());
     EXPECT_EQ(full.ShownAt(full.Size() * 0.6f), full);
+    // Drawn to size as the art is, an icon may still show at a fifth of it in a small window.
+    const Sprite smaller = full.ShownAt(full.Size() / 5.f);
+    EXPECT_EQ(smaller.Size(), full.Size());
+    EXPECT_EQ(smaller.Uv().Size() * 4.f, full.Uv().Size());
 }
 
 } // namespace
