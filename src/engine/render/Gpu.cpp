@@ -50,8 +50,8 @@ GLuint Link(const ShaderSource& source) {
 }
 
 /// The linked programs by their code. Shaders of the same code, which differ only in their settings, their
-/// comments, their blank lines or properties that the code never reads, share one: the driver keeps a few
-/// hundred kilobytes for each program, about half a megabyte of resident memory.
+/// comments, their blank lines or properties that the code never reads, share one: the driver keeps about
+/// half a megabyte for each program.
 Static<std::unordered_map<std::string, std::weak_ptr<const GLuint>>> linked;
 
 bool IsPartOfName(char c) {
