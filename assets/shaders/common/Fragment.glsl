@@ -11,8 +11,10 @@ vec4 Premultiplied(vec4 color) { return vec4(color.rgb * color.a, color.a); }
 vec3 Normal() { return normalize(vNormal); }
 vec3 ToEye() { return normalize(uEye - vWorld); }
 
-// Textures are premultiplied. The bias picks the finer of the two nearest mip levels.
-vec4 Sample(sampler2D picture, vec2 uv) { return texture(picture, uv, -0.5); }
+// Textures are premultiplied. Pictures are kept at sizes that show at most about 1.4 texels to a pixel, where the
+// nearest mip level is the finest. A bias would not need that, but a software rasteriser then chooses the level of
+// each pixel on its own, which costs as much as the sampling.
+vec4 Sample(sampler2D picture, vec2 uv) { return texture(picture, uv); }
 // The sprite or main texture, tinted.
 vec4 Picture() { return Sample(_MainTex, vUv * uPartHeld) * Premultiplied(vColor); }
 

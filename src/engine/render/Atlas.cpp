@@ -89,17 +89,13 @@ Space Allocate(Int2 size) {
 
 } // namespace
 
-atlas::Region atlas::Add(const Bitmap& picture, Detail detail) {
-    const int shrink = detail == Detail::Half ? 2 : 1;
-    const Vec2 shown = Vec2(picture.size) / float(shrink);
-    if (std::max(shown.x, shown.y) > kLargestPacked)
-        return {MakeTexture(detail == Detail::Half ? Halved(picture) : picture)};
+atlas::Region atlas::Add(const Bitmap& picture) {
+    const Vec2 shown(picture.size);
+    if (std::max(shown.x, shown.y) > kLargestPacked) return {MakeTexture(picture)};
 
-    const Int2 size = (Int2(glm::ceil(shown)) + 2 * kPadding + kAlignment - 1) / kAlignment * kAlignment;
-    Bitmap pixels = PatchPixels(picture, size * shrink, kPadding * shrink);
+    const Int2 size = (picture.size + 2 * kPadding + kAlignment - 1) / kAlignment * kAlignment;
     const Space space = Allocate(size);
-    space.page->patches.push_back(
-        {space.corner, detail == Detail::Half ? Halved(pixels) : std::move(pixels)});
+    space.page->patches.push_back({space.corner, PatchPixels(picture, size, kPadding)});
     const Vec2 corner(space.corner + kPadding);
     return {space.page, {corner / Vec2(kPageSize), (corner + shown) / Vec2(kPageSize)}};
 }

@@ -25,8 +25,7 @@ public:
 namespace atlas {
 
 /// Pictures are aligned and padded so that this many mip levels never mix two of them. Beyond the first, a
-/// sprite is kept at half or a quarter of its size where it is shown that small, so that few are shrunk
-/// further.
+/// sprite is kept at the size where it is shown, so that few are shrunk further.
 inline constexpr int kLevels = 3;
 /// What pictures' corners are multiples of, so that the smallest level gives each of them whole texels.
 inline constexpr int kAlignment = 1 << (kLevels - 1);
@@ -43,10 +42,8 @@ struct Region {
     Rect uv{Vec2{0}, Vec2{1}};
 };
 
-enum class Detail { Full, Half };
-
 /// A very large picture gets a texture of its own.
-Region Add(const Bitmap& picture, Detail detail = Detail::Full);
+Region Add(const Bitmap& picture);
 
 /// What a region's coordinates are multiplied by to find it on its texture: more than 1 on a page that has
 /// not grown to its full height, else 1.

@@ -15,9 +15,11 @@ constexpr float kShrinkStep = 0.96f;
 constexpr float kFullEnough = 0.4f;
 /// Lets a text fit a box that was sized from it, whatever the rounding.
 constexpr float kFitTolerance = 1.001f;
-/// Glyphs are not snapped to pixels, so they are rasterised finer than they show to stay sharp.
-constexpr float kOversampling = 1.4f;
-constexpr int kRasterSizes[] = {12, 16, 21, 28, 37, 49, 65, 86, 120, 176};
+/// Glyphs are not snapped to pixels, so they are rasterised finer than they show to stay sharp: by at least
+/// `kOversampling`, and never by more than the square root of two, where the finest mip level stops being the
+/// nearest. Each size is at most 1.345 times the one before.
+constexpr float kOversampling = 1.05f;
+constexpr int kRasterSizes[] = {12, 16, 21, 28, 37, 49, 65, 86, 114, 152, 200};
 
 /// A stretch of text and the colour that its tags give it.
 struct Run {

@@ -44,6 +44,52 @@ Vec4 DeclaredBorder(const std::string& svg, const std::filesystem::path& file) {
     return Vec4{0};
 }
 
+/// A sprite is kept at its file's size and at each step of this many times smaller, down to `kSmallestKept`,
+/// so that the copy that shows it has at most this many texels to a pixel: there the finest mip level is also
+/// the nearest.
+const float kKeptStep = std::sqrt(2.f);
+constexpr int kKeptSteps = 6;
+constexpr float kSmallestKept = 8;
+
+/// An average over the area that each new pixel covers, weighed by how opaque the old ones are, so that no
+/// colour of a transparent pixel bleeds into an edge.
+Bitmap Shrunk(const Bitmap& picture, Int2 size) {
+    struct Share {
+        int from;
+        float weight;
+    };
+    const auto shares = [](int from, int to) {
+        std::vector<std::vector<Share>> each(to);
+        const float step = float(from) / float(to);
+        for (int i = 0; i < to; ++i) {
+            const float start = float(i) * step, end = start + step;
+            for (int j = int(start); j < from && float(j) < end; ++j)
+                each[i].push_back({j, std::min(end, float(j + 1)) - std::max(start, float(j))});
+        }
+        return each;
+    };
+    const auto columns = shares(picture.size.x, size.x), rows = shares(picture.size.y, size.y);
+    Bitmap shrunk = Bitmap::Blank(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            float sum[4] = {}, area = 0;
+            for (const Share& row : rows[y]) {
+                for (const Share& column : columns[x]) {
+                    const std::uint8_t* from = picture.Pixel(column.from, row.from);
+                    const float weight = row.weight * column.weight, opacity = weight * from[3];
+                    for (int c = 0; c < 3; ++c) sum[c] += opacity * from[c];
+                    sum[3] += opacity;
+                    area += weight;
+                }
+            }
+            std::uint8_t* to = shrunk.Pixel(x, y);
+            for (int c = 0; c < 3; ++c) to[c] = std::uint8_t(sum[3] > 0 ? sum[c] / sum[3] + 0.5f : 0);
+            to[3] = std::uint8_t(sum[3] / area + 0.5f);
+        }
+    }
+    return shrunk;
+}
+
 Static<std::map<std::string, Sprite, std::less<>>> spritesByName;
 
 } // namespace
@@ -83,10 +129,10 @@ bool Bitmap::SavePng(const std::filesystem::path& file, bool alpha) const {
 struct Sprite::Data {
     std::string name;
     std::filesystem::path unreadFile;
-    /// How many times smaller than its file it is kept: 1, 2 or 4.
-    int shrink = 1;
-    /// Absent for the smallest.
-    Sprite half;
+    /// How many times smaller than its file it is kept: a power of `kKeptStep`.
+    float shrink = 1;
+    /// The next copy down; absent for the smallest.
+    Sprite smaller;
     atlas::Region region;
     Vec2 size{1};
     Vec4 border{0};
@@ -98,9 +144,9 @@ struct Sprite::Data {
         const bool isSvg = file.extension() == ".svg";
         const auto picture = Decode(bytes.str(), isSvg);
         if (!picture) return log::Error("{}: not a readable picture", file.string());
-        region = shrink == 1 ? atlas::Add(*picture)
-                             : atlas::Add(shrink == 2 ? *picture : Halved(*picture), atlas::Detail::Half);
         size = Vec2(picture->size);
+        region = atlas::Add(shrink == 1 ? *picture
+                                        : Shrunk(*picture, glm::max(Int2(glm::round(size / shrink)), 1)));
         if (isSvg) border = DeclaredBorder(bytes.str(), file);
     }
 };
@@ -129,8 +175,9 @@ Sprite Sprite::Shared(std::string name, const std::filesystem::path& file) {
     Sprite& sprite = (*spritesByName)[name];
     if (sprite) return sprite;
     sprite.data_ = std::make_shared<Data>(Data{name, file});
-    sprite.data_->half.data_ = std::make_shared<Data>(Data{name, file, 2});
-    sprite.data_->half.data_->half.data_ = std::make_shared<Data>(Data{name, file, 4});
+    Data* copy = sprite.data_.get();
+    for (int step = 1; step <= kKeptSteps; ++step, copy = copy->smaller.data_.get())
+        copy->smaller.data_ = std::make_shared<Data>(Data{name, file, std::pow(kKeptStep, float(step))});
     return sprite;
 }
 
@@ -141,16 +188,17 @@ const Sprite::Data& Sprite::Loaded() const {
     return *data_;
 }
 
-// Measuring alone must not spend the atlas on the full picture.
+// Measuring alone spends the atlas only on the smallest copy.
 const Sprite::Data& Sprite::Measured() const {
-    return data_ && data_->half && !data_->unreadFile.empty() ? data_->half.Measured() : Loaded();
+    return data_ && data_->smaller && !data_->unreadFile.empty() ? data_->smaller.Measured() : Loaded();
 }
 
 Sprite Sprite::ShownAt(Vec2 pixels) const {
-    if (!data_ || !data_->half) return *this;
-    const Vec2 halfSize = Size() / float(data_->half.data_->shrink);
-    return std::abs(pixels.x) <= halfSize.x && std::abs(pixels.y) <= halfSize.y ? data_->half.ShownAt(pixels)
-                                                                                : *this;
+    if (!data_ || !data_->smaller) return *this;
+    const Vec2 smallerSize = Size() / data_->smaller.data_->shrink;
+    const bool fits = std::abs(pixels.x) <= smallerSize.x && std::abs(pixels.y) <= smallerSize.y;
+    return fits && std::min(smallerSize.x, smallerSize.y) >= kSmallestKept ? data_->smaller.ShownAt(pixels)
+                                                                            : *this;
 }
 
 std::string_view Sprite::Name() const {

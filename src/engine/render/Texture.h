@@ -57,8 +57,8 @@ public:
     TexturePtr GetTexture() const;
     /// `min` is the picture's bottom left corner and `max` its top right.
     Rect Uv() const;
-    /// The same picture, at half or a quarter of the resolution if that is enough to show it this large: most
-    /// icons show small, and so all of them fit one page of the atlas.
+    /// The same picture, at the least resolution that shows it this large without stretching it, in steps of
+    /// the square root of two: most icons show small, and so all of them fit one page of the atlas.
     Sprite ShownAt(Vec2 pixels) const;
 
 private:

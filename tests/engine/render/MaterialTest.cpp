@@ -1,3 +1,4 @@
+#include "engine/render/Atlas.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -32,16 +33,21 @@ TEST_F(MaterialTest, SpritesTextAndPlainColourShareABatchUntilTheClipChanges) {
     EXPECT_EQ(list.batches.size(), 2u);
 }
 
-TEST_F(MaterialTest, ASpriteShownSmallTakesLessOfTheAtlasAndKeepsItsSize) {
-    const Sprite full = Sprite::Named("fx/ring");
-    const Sprite small = full.ShownAt(full.Size() / 3.f);
-    EXPECT_EQ(small.Size(), full.Size());
-    EXPECT_EQ(small.Uv().Size() * 2.f, full.Uv().Size());
-    EXPECT_EQ(full.ShownAt(full.Size() * 0.6f), full);
-    // Drawn to size as the art is, an icon may still show at a fifth of it in a small window.
-    const Sprite smaller = full.ShownAt(full.Size() / 5.f);
-    EXPECT_EQ(smaller.Size(), full.Size());
-    EXPECT_EQ(smaller.Uv().Size() * 4.f, full.Uv().Size());
+// A copy that shows at more than the square root of two texels to a pixel would be drawn from a coarser mip
+// level, and show blurred; one that shows at less than one would be stretched.
+TEST_F(MaterialTest, ASpriteShownSmallIsDrawnFromACopyOfAboutItsSizeAndKeepsItsSize) {
+    const Sprite full = Sprite::Named("fx/ring"); // 192 pixels square
+    for (const float fraction : {1.f, 0.75f, 0.6f, 1 / 3.f, 0.2f, 0.13f}) {
+        const Sprite shown = full.ShownAt(full.Size() * fraction);
+        const float texelsAPixel = shown.Uv().Size().x * float(atlas::kPageSize.x) / (full.Size().x * fraction);
+        EXPECT_EQ(shown.Size(), full.Size()) << fraction;
+        EXPECT_GE(texelsAPixel, 0.99f) << fraction;
+        EXPECT_LE(texelsAPixel, 1.42f) << fraction;
+    }
+    EXPECT_EQ(full.ShownAt(full.Size() * 0.75f), full);
+    EXPECT_NEAR(full.Uv().Size().x * float(atlas::kPageSize.x), 192, 0.5f);
+    // None is kept smaller than a few pixels: the mip levels shrink it further.
+    EXPECT_GE(full.ShownAt(Vec2{2}).Uv().Size().x * float(atlas::kPageSize.x), 8);
 }
 
 } // namespace

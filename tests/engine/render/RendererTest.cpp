@@ -404,13 +404,10 @@ TEST_F(RendererTest, AnUntexturedQuadInABatchOfAPageShowsItsOwnColour) {
     EXPECT_THAT(At(32, 32), Looks(kGreen));
 }
 
-TEST_F(RendererTest, APictureTooLargeForTheAtlasIsKeptAtTheDetailAskedFor) {
-    for (const auto [detail, kept] :
-         {std::pair(atlas::Detail::Full, Int2{800, 100}), std::pair(atlas::Detail::Half, Int2{400, 50})}) {
-        const atlas::Region region = atlas::Add(Bitmap::Blank({800, 100}), detail);
-        EXPECT_NE(region.texture->kind, Texture::Kind::AtlasPage);
-        EXPECT_EQ(region.texture->size, kept);
-    }
+TEST_F(RendererTest, APictureTooLargeForTheAtlasGetsATextureOfItsOwn) {
+    const atlas::Region region = atlas::Add(Bitmap::Blank({800, 100}));
+    EXPECT_NE(region.texture->kind, Texture::Kind::AtlasPage);
+    EXPECT_EQ(region.texture->size, Int2(800, 100));
 }
 
 TEST_F(RendererTest, EveryShippedShaderCompiles) {

@@ -1,3 +1,4 @@
+#include "engine/render/Atlas.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -80,6 +81,23 @@ TEST_F(TextLayoutTest, FallsBackThroughTheFontsAndSurvivesMalformedBytes) {
     EXPECT_EQ(MissingGlyphs("Café ß ş\nРейтинг 继续 ランキング 계속"), U"");
     EXPECT_EQ(MissingGlyphs("a\U00013000"), U"\U00013000");
     EXPECT_GT(Width("a\xFF\x80\xE4\xB8"), Width("a"));
+}
+
+// Glyphs rasterised at more than the square root of two texels to a pixel would be drawn from a coarser mip
+// level, and blur; at less than one they would be stretched.
+TEST_F(TextLayoutTest, GlyphsAreRasterisedALittleFinerThanTheyShowAtEverySize) {
+    for (const float size : {9.f, 11.f, 15.f, 20.f, 26.f, 35.f, 47.f, 62.f, 80.f, 100.f, 130.f, 170.f}) {
+        const DrawList list = Painted(Set("H", {.size = size}));
+        ASSERT_FALSE(list.indices.empty()) << size;
+        Vec2 low{kInfinity}, high{-kInfinity}, uvLow{kInfinity}, uvHigh{-kInfinity};
+        for (const FlatVertex& corner : list.vertices) {
+            low = glm::min(low, Vec2(corner.position)), high = glm::max(high, Vec2(corner.position));
+            uvLow = glm::min(uvLow, corner.uv), uvHigh = glm::max(uvHigh, corner.uv);
+        }
+        const float texelsAPixel = (uvHigh - uvLow).y * float(atlas::kPageSize.y) / (high - low).y;
+        EXPECT_GE(texelsAPixel, 1.f) << size;
+        EXPECT_LE(texelsAPixel, 1.415f) << size;
+    }
 }
 
 } // namespace
