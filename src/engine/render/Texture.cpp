@@ -198,7 +198,7 @@ Sprite Sprite::ShownAt(Vec2 pixels) const {
     const Vec2 smallerSize = Size() / data_->smaller.data_->shrink;
     const bool fits = std::abs(pixels.x) <= smallerSize.x && std::abs(pixels.y) <= smallerSize.y;
     return fits && std::min(smallerSize.x, smallerSize.y) >= kSmallestKept ? data_->smaller.ShownAt(pixels)
-                                                                            : *this;
+                                                                           : *this;
 }
 
 std::string_view Sprite::Name() const {

@@ -39,7 +39,8 @@ TEST_F(MaterialTest, ASpriteShownSmallIsDrawnFromACopyOfAboutItsSizeAndKeepsItsS
     const Sprite full = Sprite::Named("fx/ring"); // 192 pixels square
     for (const float fraction : {1.f, 0.75f, 0.6f, 1 / 3.f, 0.2f, 0.13f}) {
         const Sprite shown = full.ShownAt(full.Size() * fraction);
-        const float texelsAPixel = shown.Uv().Size().x * float(atlas::kPageSize.x) / (full.Size().x * fraction);
+        const float texelsAPixel =
+            shown.Uv().Size().x * float(atlas::kPageSize.x) / (full.Size().x * fraction);
         EXPECT_EQ(shown.Size(), full.Size()) << fraction;
         EXPECT_GE(texelsAPixel, 0.99f) << fraction;
         EXPECT_LE(texelsAPixel, 1.42f) << fraction;
