@@ -7,6 +7,7 @@
 
 #include <SDL_image.h>
 
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -17,13 +18,18 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* each) { SDL_FreeSurface(each); })>;
 
-std::optional<Bitmap> Decode(const std::string& bytes, bool isSvg) {
+/// An SVG is drawn at `size` if one is given, within its own proportions.
+std::optional<Bitmap> Decode(const std::string& bytes, bool isSvg, Int2 size = Int2{0}) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!stream) return {};
-    const Surface decoded(isSvg ? IMG_LoadSVG_RW(stream) : IMG_LoadPNG_RW(stream));
+    Surface decoded(!isSvg       ? IMG_LoadPNG_RW(stream)
+                    : size.x > 0 ? IMG_LoadSizedSVG_RW(stream, size.x, size.y)
+                                 : IMG_LoadSVG_RW(stream));
     SDL_RWclose(stream);
     if (!decoded || decoded->w <= 0 || decoded->h <= 0) return {};
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const Surface rgba(decoded->format->format == SDL_PIXELFORMAT_RGBA32
+                           ? std::move(decoded)
+                           : Surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0)));
     if (!rgba) return {};
 
     Bitmap bitmap = Bitmap::Blank({rgba->w, rgba->h});
@@ -31,6 +37,29 @@ std::optional<Bitmap> Decode(const std::string& bytes, bool isSvg) {
         std::memcpy(bitmap.Pixel(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
                     rgba->w * 4);
     return bitmap;
+}
+
+/// The size that an SVG's root element gives in plain pixels, if it does.
+std::optional<Vec2> DeclaredSize(std::string_view svg) {
+    const auto start = svg.find("<svg");
+    if (start == std::string_view::npos) return {};
+    const std::string_view root = svg.substr(start, svg.find('>', start) - start);
+    const auto pixels = [&](std::string_view name) -> std::optional<float> {
+        for (auto at = root.find(name); at != std::string_view::npos; at = root.find(name, at + 1)) {
+            if (!std::isspace(static_cast<unsigned char>(root[at - 1]))) continue;
+            const std::string_view rest = root.substr(at + name.size());
+            float value = 0;
+            const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+            const std::string_view unit = rest.substr(std::size_t(end - rest.data()));
+            if (error != std::errc{} || !(value > 0 && value < 1e5f)) return {};
+            if (unit.starts_with("\"") || unit.starts_with("px\"")) return value;
+            return {};
+        }
+        return {};
+    };
+    const auto width = pixels("width=\""), height = pixels("height=\"");
+    if (!width || !height) return {};
+    return Vec2{*width, *height};
 }
 
 Vec4 DeclaredBorder(const std::string& svg, const std::filesystem::path& file) {
@@ -136,18 +165,39 @@ struct Sprite::Data {
     atlas::Region region;
     Vec2 size{1};
     Vec4 border{0};
+    /// Its size and border are known before it is read.
+    bool measured = false, triedMeasuring = false;
 
-    void Read() {
-        const std::filesystem::path file = std::exchange(unreadFile, {});
+    static std::string Bytes(const std::filesystem::path& file) {
         std::ostringstream bytes;
         bytes << std::ifstream(file, std::ios::binary).rdbuf();
+        return std::move(bytes).str();
+    }
+    Int2 KeptSize() const { return glm::max(Int2(glm::round(size / shrink)), 1); }
+
+    /// An SVG that declares its size is drawn straight at the size kept; any other picture is decoded whole
+    /// and shrunk.
+    void Read() {
+        const std::filesystem::path file = std::exchange(unreadFile, {});
+        const std::string bytes = Bytes(file);
         const bool isSvg = file.extension() == ".svg";
-        const auto picture = Decode(bytes.str(), isSvg);
+        const std::optional<Vec2> declared = isSvg ? DeclaredSize(bytes) : std::nullopt;
+        if (declared) size = *declared;
+        const auto picture = Decode(bytes, isSvg, declared && shrink > 1 ? KeptSize() : Int2{0});
         if (!picture) return log::Error("{}: not a readable picture", file.string());
-        size = Vec2(picture->size);
-        region = atlas::Add(shrink == 1 ? *picture
-                                        : Shrunk(*picture, glm::max(Int2(glm::round(size / shrink)), 1)));
-        if (isSvg) border = DeclaredBorder(bytes.str(), file);
+        if (!declared) size = Vec2(picture->size);
+        region = atlas::Add(shrink == 1 || declared ? *picture : Shrunk(*picture, KeptSize()));
+        if (isSvg) border = DeclaredBorder(bytes, file);
+    }
+
+    /// False if only reading it tells.
+    bool Measure() {
+        const std::string bytes = Bytes(unreadFile);
+        const auto declared = unreadFile.extension() == ".svg" ? DeclaredSize(bytes) : std::nullopt;
+        if (!declared) return false;
+        size = *declared;
+        border = DeclaredBorder(bytes, unreadFile);
+        return true;
     }
 };
 
@@ -188,9 +238,12 @@ const Sprite::Data& Sprite::Loaded() const {
     return *data_;
 }
 
-// Measuring alone spends the atlas only on the smallest copy.
+// Measuring alone reads what an SVG declares, or else spends the atlas on the smallest copy only.
 const Sprite::Data& Sprite::Measured() const {
-    return data_ && data_->smaller && !data_->unreadFile.empty() ? data_->smaller.Measured() : Loaded();
+    if (!data_ || data_->unreadFile.empty()) return Loaded();
+    if (!std::exchange(data_->triedMeasuring, true)) data_->measured = data_->Measure();
+    if (data_->measured) return *data_;
+    return data_->smaller ? data_->smaller.Measured() : Loaded();
 }
 
 Sprite Sprite::ShownAt(Vec2 pixels) const {
