@@ -156,11 +156,18 @@ bool Bitmap::SavePng(const std::filesystem::path& file, bool alpha) const {
 }
 
 struct Sprite::Data {
-    std::string name;
-    std::filesystem::path unreadFile;
-    /// How many times smaller than its file it is kept: a power of `kKeptStep`.
+    /// What all the copies of a picture read.
+    struct Source {
+        std::string name;
+        std::filesystem::path file;
+    };
+    /// Null for a texture's own sprite.
+    std::shared_ptr<const Source> source;
+    bool unread = false;
+    /// How many times smaller than its file it is kept: `kKeptStep` to the power of `step`.
+    int step = 0;
     float shrink = 1;
-    /// The next copy down; absent for the smallest.
+    /// The next copy down, once it is asked for.
     Sprite smaller;
     atlas::Region region;
     Vec2 size{1};
@@ -175,10 +182,18 @@ struct Sprite::Data {
     }
     Int2 KeptSize() const { return glm::max(Int2(glm::round(size / shrink)), 1); }
 
+    /// Empty below the smallest.
+    const Sprite& Smaller() {
+        if (!smaller && source && step < kKeptSteps)
+            smaller.data_ = std::make_shared<Data>(Data{source, true, step + 1, shrink * kKeptStep});
+        return smaller;
+    }
+
     /// An SVG that declares its size is drawn straight at the size kept; any other picture is decoded whole
     /// and shrunk.
     void Read() {
-        const std::filesystem::path file = std::exchange(unreadFile, {});
+        unread = false;
+        const std::filesystem::path& file = source->file;
         const std::string bytes = Bytes(file);
         const bool isSvg = file.extension() == ".svg";
         const std::optional<Vec2> declared = isSvg ? DeclaredSize(bytes) : std::nullopt;
@@ -192,11 +207,12 @@ struct Sprite::Data {
 
     /// False if only reading it tells.
     bool Measure() {
-        const std::string bytes = Bytes(unreadFile);
-        const auto declared = unreadFile.extension() == ".svg" ? DeclaredSize(bytes) : std::nullopt;
+        const std::filesystem::path& file = source->file;
+        const std::string bytes = Bytes(file);
+        const auto declared = file.extension() == ".svg" ? DeclaredSize(bytes) : std::nullopt;
         if (!declared) return false;
         size = *declared;
-        border = DeclaredBorder(bytes, unreadFile);
+        border = DeclaredBorder(bytes, file);
         return true;
     }
 };
@@ -224,38 +240,37 @@ Sprite Sprite::FromTexture(TexturePtr texture) {
 Sprite Sprite::Shared(std::string name, const std::filesystem::path& file) {
     Sprite& sprite = (*spritesByName)[name];
     if (sprite) return sprite;
-    sprite.data_ = std::make_shared<Data>(Data{name, file});
-    Data* copy = sprite.data_.get();
-    for (int step = 1; step <= kKeptSteps; ++step, copy = copy->smaller.data_.get())
-        copy->smaller.data_ = std::make_shared<Data>(Data{name, file, std::pow(kKeptStep, float(step))});
+    sprite.data_ =
+        std::make_shared<Data>(Data{std::make_shared<const Data::Source>(std::move(name), file), true});
     return sprite;
 }
 
 const Sprite::Data& Sprite::Loaded() const {
     static const Data kPlainWhite;
     if (!data_) return kPlainWhite;
-    if (!data_->unreadFile.empty()) data_->Read();
+    if (data_->unread) data_->Read();
     return *data_;
 }
 
 // Measuring alone reads what an SVG declares, or else spends the atlas on the smallest copy only.
 const Sprite::Data& Sprite::Measured() const {
-    if (!data_ || data_->unreadFile.empty()) return Loaded();
+    if (!data_ || !data_->unread) return Loaded();
     if (!std::exchange(data_->triedMeasuring, true)) data_->measured = data_->Measure();
     if (data_->measured) return *data_;
-    return data_->smaller ? data_->smaller.Measured() : Loaded();
+    const Sprite& smaller = data_->Smaller();
+    return smaller ? smaller.Measured() : Loaded();
 }
 
 Sprite Sprite::ShownAt(Vec2 pixels) const {
-    if (!data_ || !data_->smaller) return *this;
-    const Vec2 smallerSize = Size() / data_->smaller.data_->shrink;
+    if (!data_ || !data_->source || data_->step >= kKeptSteps) return *this;
+    const Vec2 smallerSize = Size() / (data_->shrink * kKeptStep);
     const bool fits = std::abs(pixels.x) <= smallerSize.x && std::abs(pixels.y) <= smallerSize.y;
-    return fits && std::min(smallerSize.x, smallerSize.y) >= kSmallestKept ? data_->smaller.ShownAt(pixels)
+    return fits && std::min(smallerSize.x, smallerSize.y) >= kSmallestKept ? data_->Smaller().ShownAt(pixels)
                                                                            : *this;
 }
 
 std::string_view Sprite::Name() const {
-    return data_ ? data_->name : std::string_view{};
+    return data_ && data_->source ? std::string_view(data_->source->name) : std::string_view{};
 }
 Vec2 Sprite::Size() const {
     return Measured().size;
