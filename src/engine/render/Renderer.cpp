@@ -138,7 +138,7 @@ private:
         const int firstRow = std::max(int(hidden * float(drawn.y)) - kSmoothingReach, 0);
         gpu::Stage* stage = nullptr;
         for (Ref<Camera> camera : cameras) {
-            const View view(*camera, Vec2(drawn));
+            const View view(*camera, Vec2(drawn), hidden);
             if (view.IsEmpty()) continue;
             if (!stage) {
                 stage = &stages_.try_emplace({size.x, size.y, drawn.x, samples_}, size, drawn, samples_)

@@ -19,7 +19,8 @@ bool View::Item::SharesCallWith(const Item& other) const {
     return CallOf(*this) == CallOf(other);
 }
 
-View::View(const Camera& camera, Vec2 pictureSize) : viewProjection(camera.ViewProjection(pictureSize)) {
+View::View(const Camera& camera, Vec2 pictureSize, float hidden)
+    : viewProjection(camera.ViewProjection(pictureSize)) {
     const bool perspective = camera.orthographicSize <= 0;
     const float halfHeight = camera.HalfExtent(1, pictureSize).y;
     viewpoint = {camera.object.Position(), camera.object.Rotation(), pictureSize.y / 2 / halfHeight,
@@ -27,7 +28,9 @@ View::View(const Camera& camera, Vec2 pictureSize) : viewProjection(camera.ViewP
 
     const Mat4 rows = glm::transpose(viewProjection);
     for (int i = 0; i < 6; ++i) {
-        const Vec4 plane = i % 2 ? rows[3] - rows[i / 2] : rows[3] + rows[i / 2];
+        Vec4 plane = i % 2 ? rows[3] - rows[i / 2] : rows[3] + rows[i / 2];
+        // The bottom edge rises to where the hidden part begins.
+        if (i == 2) plane = rows[1] + (1 - 2 * Clamp01(hidden)) * rows[3];
         planes_[i] = plane / glm::length(Vec3(plane));
     }
 

@@ -31,7 +31,9 @@ public:
     /// Far to near within each sort order.
     std::vector<Item> blended;
 
-    View(const Camera& camera, Vec2 pictureSize);
+    /// Nothing is seen in the bottom `hidden` of the picture, from 0 to 1, which something in front of it
+    /// hides.
+    View(const Camera& camera, Vec2 pictureSize, float hidden = 0);
     bool IsEmpty() const { return opaque.empty() && blended.empty(); }
 
 private:
