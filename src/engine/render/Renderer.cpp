@@ -13,6 +13,8 @@ constexpr int kLargestCapture = 8192;
 constexpr Color kBarColor = Color::Hex(0x140F2B);
 /// In pixels, how far beyond a pixel smoothing its edges reads.
 constexpr int kSmoothingReach = 3;
+/// How many rows of the picture each band of sky and scene takes.
+constexpr int kBandRows = 32;
 
 using Cameras = std::vector<Ref<Camera>>;
 
@@ -128,6 +130,7 @@ private:
             skyCamera = cameras[i];
             cameras = cameras.subspan(i);
         }
+        footprints_.clear();
         DrawOverSky(DrawScene(cameras, surface.size, hidden), skyCamera, surface, hidden);
     }
 
@@ -154,6 +157,7 @@ private:
             glScissor(0, firstRow, drawn.x, drawn.y - firstRow);
             if (firstRow > 0) glEnable(GL_SCISSOR_TEST);
             painter.Draw(view, *camera);
+            footprints_.insert(footprints_.end(), view.footprints.begin(), view.footprints.end());
         }
         glDisable(GL_SCISSOR_TEST);
         if (!stage) return nullptr;
@@ -188,18 +192,56 @@ private:
     void DrawOverSky(const TexturePtr& scene, Ref<Camera> camera, const Surface& surface, float hidden) {
         CustomSky* custom = scene && camera ? camera->object.TryGet<CustomSky>() : nullptr;
         if (custom) Aim(*custom->material, *camera, Vec2(surface.size));
-        MaterialPtr& sky = custom ? custom->material : scene ? sceneOverSky_ : emptySky_;
-        if (!sky) sky = Material::Create(scene ? "sky/BehindScene" : "sky/Empty");
-        sky->SetColor("_Top", camera ? camera->skyTop : kClear)
-            .SetColor("_Bottom", camera ? camera->skyBottom : kClear)
-            .SetFloat("_Bokeh", camera ? camera->bokeh : 0)
-            .SetFloat("_SmoothEdges", blendsEdges_ ? 1 : 0)
-            .SetFloat("_Aspect", float(surface.size.x) / surface.size.y);
+        if (!sceneOverSky_) sceneOverSky_ = Material::Create("sky/BehindScene");
+        if (!emptySky_) emptySky_ = Material::Create("sky/Empty");
+        const MaterialPtr& chosen = custom ? custom->material : scene ? sceneOverSky_ : emptySky_;
+        for (const MaterialPtr& sky : {chosen, emptySky_}) {
+            sky->SetColor("_Top", camera ? camera->skyTop : kClear)
+                .SetColor("_Bottom", camera ? camera->skyBottom : kClear)
+                .SetFloat("_Bokeh", camera ? camera->bokeh : 0)
+                .SetFloat("_SmoothEdges", blendsEdges_ ? 1 : 0)
+                .SetFloat("_Aspect", float(surface.size.x) / surface.size.y);
+        }
 
         const Rect whole{Vec2{0}, Vec2{1}}, shown{{0, hidden}, Vec2{1}};
-        DrawList list{.material = sky};
-        list.AddQuad(scene, Mat4{1}, shown, shown, kWhite);
+        DrawList list{.material = chosen};
+        if (custom || !scene) {
+            list.AddQuad(scene, Mat4{1}, shown, shown, kWhite);
+        } else {
+            AddBands(list, scene, surface.size, hidden);
+        }
         painter.Draw(list, whole.Size(), surface);
+    }
+
+    /// Lays the scene over the sky, band by band, only across what the cameras drew near enough to show or to
+    /// be smoothed into; on either side there is only the sky, which costs a software rasteriser a fraction
+    /// as much. The picture is the same.
+    void AddBands(DrawList& list, const TexturePtr& scene, Int2 size, float hidden) {
+        const Vec2 reach = float(kSmoothingReach + 1) / Vec2(size);
+        std::vector<Rect> sceneParts, skyParts;
+        const auto add = [&](std::vector<Rect>& parts, Rect rect) {
+            if (!rect.IsEmpty()) parts.push_back(rect);
+        };
+        for (int row = int(hidden * float(size.y)); row < size.y; row += kBandRows) {
+            const float low = std::max(float(row) / float(size.y), hidden);
+            const float high = float(std::min(row + kBandRows, size.y)) / float(size.y);
+            float left = 1, right = 0;
+            for (const Rect& footprint : footprints_) {
+                if (footprint.max.y + reach.y < low || footprint.min.y - reach.y > high) continue;
+                left = std::min(left, footprint.min.x - reach.x);
+                right = std::max(right, footprint.max.x + reach.x);
+            }
+            left = std::max(left, 0.f), right = std::min(right, 1.f);
+            if (right <= left) left = right = 1;
+            add(skyParts, {{0, low}, {left, high}});
+            add(sceneParts, {{left, low}, {right, high}});
+            add(skyParts, {{right, low}, {1, high}});
+        }
+        // Two draw calls.
+        list.material = sceneOverSky_;
+        for (const Rect& part : sceneParts) list.AddQuad(scene, Mat4{1}, part, part, kWhite);
+        list.material = emptySky_;
+        for (const Rect& part : skyParts) list.AddQuad(nullptr, Mat4{1}, part, part, kWhite);
     }
 
     void Sweep() {
@@ -214,6 +256,7 @@ private:
     std::map<std::array<int, 4>, gpu::Stage> stages_; // by width, height, drawn width and samples
     std::vector<Still> stills_;
     MaterialPtr sceneOverSky_, emptySky_;
+    std::vector<Rect> footprints_;
 };
 
 Renderer::Smoothing Renderer::CheapestSmoothing(std::string_view driver) {

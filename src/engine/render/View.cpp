@@ -48,6 +48,51 @@ View::View(const Camera& camera, Vec2 pictureSize, float hidden)
     Sort();
 }
 
+// Each face of the box is cut to what the camera sees, in clip space, and the corners that are left make the
+// footprint: a tall pole whose ends lie far beyond the picture, or behind the eye, shows only as wide as it
+// is.
+Rect View::FootprintOf(const Bounds& bounds) const {
+    std::array<Vec4, 8> corners;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 point{i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
+                         i & 4 ? bounds.max.z : bounds.min.z};
+        corners[i] = viewProjection * Vec4(point, 1);
+    }
+    // Inside where each is at least 0: in front of the eye, and within the picture's four edges.
+    const auto side = [](int plane, Vec4 clip) {
+        switch (plane) {
+        case 0: return clip.w - 1e-4f;
+        case 1: return clip.w + clip.x;
+        case 2: return clip.w - clip.x;
+        case 3: return clip.w + clip.y;
+        default: return clip.w - clip.y;
+        }
+    };
+    constexpr int kFaces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                  {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+    Rect footprint{Vec2{kInfinity}, Vec2{-kInfinity}};
+    std::vector<Vec4> polygon, cut;
+    for (const auto& face : kFaces) {
+        polygon.assign({corners[face[0]], corners[face[1]], corners[face[2]], corners[face[3]]});
+        for (int plane = 0; plane < 5 && !polygon.empty(); ++plane) {
+            cut.clear();
+            for (std::size_t i = 0; i < polygon.size(); ++i) {
+                const Vec4 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+                const float da = side(plane, a), db = side(plane, b);
+                if (da >= 0) cut.push_back(a);
+                if ((da >= 0) != (db >= 0)) cut.push_back(glm::mix(a, b, da / (da - db)));
+            }
+            std::swap(polygon, cut);
+        }
+        for (const Vec4& clip : polygon) {
+            const Vec2 onPicture = (Vec2(clip) / clip.w + 1.f) / 2.f;
+            footprint.min = glm::min(footprint.min, onPicture);
+            footprint.max = glm::max(footprint.max, onPicture);
+        }
+    }
+    return {glm::clamp(footprint.min, 0.f, 1.f), glm::clamp(footprint.max, 0.f, 1.f)};
+}
+
 bool View::Sees(Vec3 center, Vec3 halfSize, float radius) const {
     return std::ranges::all_of(planes_, [&](Vec4 plane) {
         return glm::dot(plane, Vec4(center, 1)) + glm::dot(glm::abs(Vec3(plane)), halfSize) + radius >= 0;
@@ -59,6 +104,7 @@ void View::Consider(const Drawable& drawable) {
     const Bounds bounds = drawable.WorldBounds();
     if (bounds.IsEmpty() || !Sees(bounds.Center(), bounds.Size() / 2.f, 0)) return;
 
+    footprints.push_back(FootprintOf(bounds));
     Item item{.drawable = &drawable,
               .renderer = dynamic_cast<const MeshRenderer*>(&drawable),
               .depth = viewpoint.DepthOf(bounds.Center())};

@@ -30,6 +30,8 @@ public:
     std::vector<Item> opaque;
     /// Far to near within each sort order.
     std::vector<Item> blended;
+    /// Where on the picture each of them may show, from (0, 0) at its bottom left to (1, 1).
+    std::vector<Rect> footprints;
 
     /// Nothing is seen in the bottom `hidden` of the picture, from 0 to 1, which something in front of it
     /// hides.
@@ -38,6 +40,7 @@ public:
 
 private:
     bool Sees(Vec3 center, Vec3 halfSize, float radius) const;
+    Rect FootprintOf(const Bounds& bounds) const;
     void Consider(const Drawable& drawable);
     void AddPass(Item item, const MaterialPtr& material);
     void Sort();

@@ -47,4 +47,32 @@ TEST_F(CameraTest, AViewLeavesOutWhatTheHiddenBottomOfThePictureHolds) {
     EXPECT_EQ(seen(camera.WorldToScreen({0, -2, 0}).y / screen::Size().y), (std::vector<float>{2}));
 }
 
+TEST_F(CameraTest, AViewTellsWhereOnThePictureEachThingMayShow) {
+    auto& camera = CreateObject("Camera").Add<Camera>();
+    camera.object.SetPosition({0, 0, -20});
+    const MaterialPtr material = Material::Create("Toon");
+    const auto footprint = [&](Vec3 size, Vec3 at) {
+        auto& thing = CreateObject("Box").Add<MeshRenderer>(Share(shapes::Box(size)), material);
+        thing.object.SetPosition(at);
+        const View view(camera, screen::Size());
+        thing.object.SetActive(false);
+        return view.footprints.at(0);
+    };
+    const auto near = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 0.01f; };
+
+    const Rect box = footprint(Vec3{2}, {5, 0, 0});
+    const Vec3 centre = camera.WorldToScreen({5, 0, 0}) / Vec3(screen::Size(), 1);
+    EXPECT_TRUE(box.Contains(Vec2(centre)));
+    EXPECT_GT(box.min.x, 0.5f);
+    EXPECT_LT(box.max.x, 1);
+    // A pole whose ends lie far above and below the picture, and behind the eye, shows only as wide as it is.
+    const Rect pole = footprint({2, 5000, 2}, Vec3{0});
+    EXPECT_TRUE(near(Vec2(pole.min.y, pole.max.y), {0, 1}));
+    EXPECT_GT(pole.min.x, 0.4f);
+    EXPECT_LT(pole.max.x, 0.6f);
+    // Around the eye, it may show anywhere.
+    const Rect around = footprint(Vec3{100}, Vec3{0});
+    EXPECT_TRUE(near(around.min, Vec2{0}) && near(around.max, Vec2{1}));
+}
+
 } // namespace
