@@ -79,6 +79,8 @@ Vec4 DeclaredBorder(const std::string& svg, const std::filesystem::path& file) {
 const float kKeptStep = std::sqrt(2.f);
 constexpr int kKeptSteps = 6;
 constexpr float kSmallestKept = 8;
+/// A quarter.
+constexpr int kMeasuredStep = 4;
 
 /// An average over the area that each new pixel covers, weighed by how opaque the old ones are, so that no
 /// colour of a transparent pixel bleeds into an edge.
@@ -201,8 +203,15 @@ struct Sprite::Data {
         const auto picture = Decode(bytes, isSvg, declared && shrink > 1 ? KeptSize() : Int2{0});
         if (!picture) return log::Error("{}: not a readable picture", file.string());
         if (!declared) size = Vec2(picture->size);
-        region = atlas::Add(shrink == 1 || declared ? *picture : Shrunk(*picture, KeptSize()));
+        region = atlas::Add(shrink == 1 || declared ? *picture : Reduced(*picture));
         if (isSvg) border = DeclaredBorder(bytes, file);
+    }
+
+    /// A whole power of two is halved, which is quicker.
+    Bitmap Reduced(Bitmap picture) const {
+        if (step % 2) return Shrunk(picture, KeptSize());
+        for (int halving = 0; halving < step / 2; ++halving) picture = Halved(picture);
+        return picture;
     }
 
     /// False if only reading it tells.
@@ -252,12 +261,13 @@ const Sprite::Data& Sprite::Loaded() const {
     return *data_;
 }
 
-// Measuring alone reads what an SVG declares, or else spends the atlas on the smallest copy only.
+// Measuring alone reads what an SVG declares, or else spends the atlas on the copy at a quarter of the size,
+// which is where such a picture, a flag or a face, is mostly drawn: its decoding is done once, and early.
 const Sprite::Data& Sprite::Measured() const {
     if (!data_ || !data_->unread) return Loaded();
     if (!std::exchange(data_->triedMeasuring, true)) data_->measured = data_->Measure();
     if (data_->measured) return *data_;
-    const Sprite& smaller = data_->Smaller();
+    const Sprite& smaller = data_->step < kMeasuredStep ? data_->Smaller() : Sprite{};
     return smaller ? smaller.Measured() : Loaded();
 }
 
