@@ -162,6 +162,7 @@ struct Sprite::Data {
     struct Source {
         std::string name;
         std::filesystem::path file;
+        bool isSvg = file.extension() == ".svg";
     };
     /// Null for a texture's own sprite.
     std::shared_ptr<const Source> source;
@@ -184,10 +185,15 @@ struct Sprite::Data {
     }
     Int2 KeptSize() const { return glm::max(Int2(glm::round(size / shrink)), 1); }
 
+    /// An SVG is drawn at every step; other pictures only at halves, which keeps them quick to make.
+    int Stride() const { return source && source->isSvg ? 1 : 2; }
+    float StepFactor() const { return Stride() == 1 ? kKeptStep : 2; }
+
     /// Empty below the smallest.
     const Sprite& Smaller() {
         if (!smaller && source && step < kKeptSteps)
-            smaller.data_ = std::make_shared<Data>(Data{source, true, step + 1, shrink * kKeptStep});
+            smaller.data_ =
+                std::make_shared<Data>(Data{source, true, step + Stride(), shrink * StepFactor()});
         return smaller;
     }
 
@@ -273,7 +279,7 @@ const Sprite::Data& Sprite::Measured() const {
 
 Sprite Sprite::ShownAt(Vec2 pixels) const {
     if (!data_ || !data_->source || data_->step >= kKeptSteps) return *this;
-    const Vec2 smallerSize = Size() / (data_->shrink * kKeptStep);
+    const Vec2 smallerSize = Size() / (data_->shrink * data_->StepFactor());
     const bool fits = std::abs(pixels.x) <= smallerSize.x && std::abs(pixels.y) <= smallerSize.y;
     return fits && std::min(smallerSize.x, smallerSize.y) >= kSmallestKept ? data_->Smaller().ShownAt(pixels)
                                                                            : *this;
