@@ -13,8 +13,9 @@ constexpr int kLargestCapture = 8192;
 constexpr Color kBarColor = Color::Hex(0x140F2B);
 /// In pixels, how far beyond a pixel smoothing its edges reads.
 constexpr int kSmoothingReach = 3;
-/// How many rows of the picture each band of sky and scene takes.
-constexpr int kBandRows = 32;
+/// How many rows of the picture each band of sky and scene takes: as many as a software rasteriser's tiles
+/// have, which costs the least.
+constexpr int kBandRows = 64;
 
 using Cameras = std::vector<Ref<Camera>>;
 
@@ -222,7 +223,7 @@ private:
         const auto add = [&](std::vector<Rect>& parts, Rect rect) {
             if (!rect.IsEmpty()) parts.push_back(rect);
         };
-        for (int row = int(hidden * float(size.y)); row < size.y; row += kBandRows) {
+        for (int row = int(hidden * float(size.y)) / kBandRows * kBandRows; row < size.y; row += kBandRows) {
             const float low = std::max(float(row) / float(size.y), hidden);
             const float high = float(std::min(row + kBandRows, size.y)) / float(size.y);
             float left = 1, right = 0;
