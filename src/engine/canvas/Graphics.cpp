@@ -89,7 +89,8 @@ void Image::Paint(DrawList& list, Color tint) const {
     const bool sliced = border != Vec4{0};
     if (preserveAspect && sprite && !sliced) rect = WithAspect(rect, spriteSize);
 
-    const Vec2 wholeSize = sliced ? spriteSize * sliceScale : rect.Size();
+    // A sliced picture is chosen by its corners, which may shrink to fit.
+    const Vec2 wholeSize = sliced ? spriteSize * CornerScale(rect) : rect.Size();
     const Sprite shown = sprite.ShownAt(canvas::ToScreen(wholeSize * Vec2(object.WorldScale())));
     const ImagePainter painter{list, object.WorldMatrix(), tint, shown.GetTexture(), shown.Uv()};
     if (type == Type::Filled && (fill == Fill::Clockwise || fill == Fill::CounterClockwise))
@@ -116,9 +117,12 @@ Rect Image::SolidRect() const {
 
 // Corners too large for the rectangle shrink evenly, which keeps them round.
 Vec4 Image::Corners(Rect rect) const {
-    const Vec4 border = sprite ? sprite.Border() : Vec4{0};
-    const Vec2 toFit = Squeeze(border * sliceScale, rect.Size());
-    return border * sliceScale * std::min(toFit.x, toFit.y);
+    return (sprite ? sprite.Border() : Vec4{0}) * CornerScale(rect);
+}
+
+float Image::CornerScale(Rect rect) const {
+    const Vec2 toFit = Squeeze((sprite ? sprite.Border() : Vec4{0}) * sliceScale, rect.Size());
+    return sliceScale * std::min(toFit.x, toFit.y);
 }
 
 Vec2 Text::PreferredSize() const {

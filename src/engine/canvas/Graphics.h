@@ -47,6 +47,8 @@ public:
 private:
     /// Its sliced border, as painted into `rect`, in canvas units: left, bottom, right and top.
     Vec4 Corners(Rect rect) const;
+    /// How much larger than in its sprite a corner shows in `rect`.
+    float CornerScale(Rect rect) const;
 };
 
 /// Words, with colour tags.

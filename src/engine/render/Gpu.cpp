@@ -233,6 +233,20 @@ GLuint Image::AsFramebuffer() {
     return *framebuffer_;
 }
 
+FinestLevel::FinestLevel() {
+    for (const GLuint sampler : {GLuint(clamped_), GLuint(repeated_)}) {
+        const GLint wrap = sampler == repeated_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+    }
+}
+
+void FinestLevel::Bind(GLuint unit, const Texture& texture) const {
+    glBindSampler(unit, texture.kind == Texture::Kind::Repeating ? repeated_ : clamped_);
+}
+
 Program::Program(const ShaderSource& source) : id_(LinkOnce(source)) {
     if (!*id_) return;
     const auto locate = [&](const char* name) { return glGetUniformLocation(*id_, name); };

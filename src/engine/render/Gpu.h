@@ -33,6 +33,7 @@ using Buffer = Name<glGenBuffers, glDeleteBuffers>;
 using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
 using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
+using Sampler = Name<glGenSamplers, glDeleteSamplers>;
 
 /// Feeds an attribute of floats from the bound buffer.
 void PointAttribute(GLuint attribute, int floats, std::size_t stride, std::size_t offset);
@@ -79,6 +80,20 @@ private:
     int levels_ = 1;
     bool trilinear_ = false;
     float anisotropy_ = 1;
+};
+
+/// Filters a texture from its finest level alone, as it wraps. Choosing a level costs a software rasteriser
+/// about as much as the filtering, and a picture that is kept near the size that it shows at has no use for
+/// any other level.
+class FinestLevel {
+public:
+    FinestLevel();
+    /// In place of the texture's own filtering, until `Unbind`.
+    void Bind(GLuint unit, const Texture& texture) const;
+    static void Unbind(GLuint unit) { glBindSampler(unit, 0); }
+
+private:
+    Sampler clamped_, repeated_;
 };
 
 /// A compiled shader and where its uniforms are. One that does not compile logs why, and tests false.

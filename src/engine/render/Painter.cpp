@@ -60,6 +60,7 @@ void Painter::Draw(const DrawList& list, Vec2 extent, const Surface& surface) {
     if (list.batches.empty()) return;
     surface.Bind();
     pass_ = {Compose({-1, -1, 0}, {}, {2.f / extent, 0}), {extent / 2.f, -extent.y}};
+    pass_.flat = true;
     Upload(list);
     for (DrawList::Batch batch : list.batches) {
         if (list.coveredBelow) {
@@ -175,6 +176,7 @@ bool Painter::Apply(const Material& material, const TexturePtr& picture) {
 
     int unit = 0;
     const Texture& main = BindTexture(unit, picture ? picture : material.GetTexture("_MainTex"));
+    pass_.flat ? finest_.Bind(unit, main) : gpu::FinestLevel::Unbind(unit);
     glUniform2fv(program.partHeld, 1, glm::value_ptr(atlas::PartHeld(main)));
     for (std::size_t i = 0; i < shader.properties.size(); ++i) {
         const std::string& name = shader.properties[i].name;

@@ -38,6 +38,8 @@ private:
         /// A point's distance from this plane is how clear of fog it is.
         Vec4 fogPlane{0, 0, 0, 1};
         bool hasDepth = false;
+        /// A list of flat pictures, each kept at about the size that it shows at: see `Sprite::ShownAt`.
+        bool flat = false;
     };
 
     struct Instance {
@@ -62,6 +64,7 @@ private:
     gpu::Cache<ShaderSource, gpu::Program> programs_;
     gpu::Geometry flatGeometry_;
     gpu::Buffer instanceBuffer_;
+    gpu::FinestLevel finest_;
     TexturePtr white_ = MakeTexture({Int2{1}, {255, 255, 255, 255}});
     MaterialPtr plain_, additive_;
     int framesUntilCompilerRelease_ = 0;

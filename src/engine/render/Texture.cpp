@@ -75,7 +75,7 @@ Vec4 DeclaredBorder(const std::string& svg, const std::filesystem::path& file) {
 
 /// A sprite is kept at its file's size and at each step of this many times smaller, down to `kSmallestKept`,
 /// so that the copy that shows it has at most this many texels to a pixel: there the finest mip level is also
-/// the nearest.
+/// the nearest, and a flat picture is drawn from that level alone.
 const float kKeptStep = std::sqrt(2.f);
 constexpr int kKeptSteps = 6;
 constexpr float kSmallestKept = 8;
@@ -277,10 +277,14 @@ const Sprite::Data& Sprite::Measured() const {
     return smaller ? smaller.Measured() : Loaded();
 }
 
+// The next copy down is taken while it shows at no fewer than `kKeptStep` texels to a pixel over its step.
+// An SVG's copy is thus never enlarged; a copy at half the size is, by up to that much, where the larger copy
+// would show at more than `kKeptStep` texels to a pixel.
 Sprite Sprite::ShownAt(Vec2 pixels) const {
     if (!data_ || !data_->source || data_->step >= kKeptSteps) return *this;
     const Vec2 smallerSize = Size() / (data_->shrink * data_->StepFactor());
-    const bool fits = std::abs(pixels.x) <= smallerSize.x && std::abs(pixels.y) <= smallerSize.y;
+    const Vec2 reach = smallerSize * (data_->StepFactor() / kKeptStep);
+    const bool fits = std::abs(pixels.x) <= reach.x && std::abs(pixels.y) <= reach.y;
     return fits && std::min(smallerSize.x, smallerSize.y) >= kSmallestKept ? data_->Smaller().ShownAt(pixels)
                                                                            : *this;
 }

@@ -1,4 +1,7 @@
 #include "engine/canvas/CanvasTest.h"
+#include "engine/render/Atlas.h"
+
+#include <ranges>
 
 namespace {
 
@@ -120,6 +123,21 @@ TEST_F(PaintTest, AnOpaqueBarAcrossTheBottomHidesTheScreenUpToItsTop) {
     EXPECT_EQ(hidden(), 0);
     bar.SetPosition({screen.x / 2, 0, 0});
     EXPECT_FLOAT_EQ(hidden(), 100 - corner);
+}
+
+// Squeezed into a box smaller than its corners, a plate shows at a quarter of its size: it is drawn from the
+// copy of that size, not from a larger one at several texels to a pixel.
+TEST_F(PaintTest, ASlicedPictureSqueezedSmallerThanItsCornersIsDrawnFromACopyOfTheirSize) {
+    Image& image = *Box(root, "Plate", kMiddle, Vec2{26}).Get<Image>();
+    image.sprite = Sprite::Named("shapes/plate"); // 112 pixels square, with corners of 52
+    image.type = Image::Type::Sliced;
+    const DrawList list = Painted();
+    ASSERT_FALSE(list.vertices.empty());
+    const auto [left, right] =
+        std::ranges::minmax(list.vertices, {}, [](const auto& vertex) { return vertex.uv.x; });
+    const float texelsAPixel = (right.uv.x - left.uv.x) * float(atlas::kPageSize.x) / 26;
+    EXPECT_GE(texelsAPixel, 0.7f);
+    EXPECT_LE(texelsAPixel, 1.42f);
 }
 
 } // namespace

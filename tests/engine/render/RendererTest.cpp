@@ -404,6 +404,36 @@ TEST_F(RendererTest, AnUntexturedQuadInABatchOfAPageShowsItsOwnColour) {
     EXPECT_THAT(At(32, 32), Looks(kGreen));
 }
 
+// A checkerboard of single texels, three to a pixel: the finest level shows it, any smaller one is grey.
+TEST_F(RendererTest, AFlatPictureIsDrawnFromItsFinestLevelAndOneInTheWorldFromTheLevelOfItsSize) {
+    AddCamera();
+    Bitmap checkers = Bitmap::Blank(Int2{48});
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            std::uint8_t* pixel = checkers.Pixel(x, y);
+            pixel[0] = pixel[1] = pixel[2] = (x + y) % 2 ? 255 : 0;
+            pixel[3] = 255;
+        }
+    const Sprite board = Sprite::FromTexture(MakeTexture(std::move(checkers)));
+    overlay.AddSprite(board, Mat4{1}, {{0, 0}, {16, 16}}, kWhite);
+    SpriteRenderer& inTheWorld = AddSprite({48, 48, 0}, kWhite);
+    inTheWorld.sprite = board;
+    inTheWorld.size = Vec2{16};
+    Draw();
+
+    const auto lightness = [&](int left, int bottom) {
+        std::vector<float> each;
+        for (int y = bottom + 2; y < bottom + 14; ++y)
+            for (int x = left + 2; x < left + 14; ++x) each.push_back(At(x, y).g);
+        return std::ranges::minmax(each);
+    };
+    const auto flat = lightness(0, 0), world = lightness(40, 40);
+    EXPECT_LT(flat.min, 0.1f);
+    EXPECT_GT(flat.max, 0.9f);
+    EXPECT_GT(world.min, 0.3f);
+    EXPECT_LT(world.max, 0.7f);
+}
+
 TEST_F(RendererTest, APictureTooLargeForTheAtlasGetsATextureOfItsOwn) {
     const atlas::Region region = atlas::Add(Bitmap::Blank({800, 100}));
     EXPECT_NE(region.texture->kind, Texture::Kind::AtlasPage);
