@@ -14,6 +14,8 @@ out float vClearness;
 invariant gl_Position;
 
 vec3 Displace(vec3 position);
+// Hands on what the pixels read of the uniforms; made for each shader.
+void PassConstants();
 
 void main() {
     vec4 world = aModel * vec4(Displace(aPosition), 1.0);
@@ -27,4 +29,5 @@ void main() {
     vColor = aColor * aTint;
     vClearness = dot(world, uFogPlane);
     gl_Position = uViewProjection * world;
+    PassConstants();
 }

@@ -54,21 +54,6 @@ GLuint Link(const ShaderSource& source) {
 /// half a megabyte for each program.
 Static<std::unordered_map<std::string, std::weak_ptr<const GLuint>>> linked;
 
-bool IsPartOfName(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
-
-/// How often `name` stands in `code` as a name of its own.
-int Mentions(std::string_view code, std::string_view name) {
-    int mentions = 0;
-    for (std::size_t at = code.find(name); at != std::string_view::npos; at = code.find(name, at + 1)) {
-        const std::size_t end = at + name.size();
-        mentions +=
-            (at == 0 || !IsPartOfName(code[at - 1])) && (end == code.size() || !IsPartOfName(code[end]));
-    }
-    return mentions;
-}
-
 /// The code without its comments, its blank lines and the declarations of properties that it never reads.
 std::string CodeOf(const ShaderSource& source) {
     std::vector<std::string> lines;

@@ -34,6 +34,17 @@ int NextOf(std::istream& words, std::initializer_list<std::string_view> choices)
     return int(match - choices.begin());
 }
 
+bool IsPartOfName(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+/// What the pass sets for every shader, as "common/Uniforms.glsl" declares it, that a pixel may read.
+constexpr std::pair<std::string_view, std::string_view> kPassConstants[] = {
+    {"vec3", "uEye"}, {"vec3", "uLight"}, {"float", "uTime"}, {"vec2", "uPartHeld"}};
+/// Of the 15 inputs of four numbers that any driver has for the pixels, what "common/Vertex.glsl" leaves,
+/// with one to each constant, since a driver need not pack them together.
+constexpr int kConstantInputs = 15 - 6;
+
 Vec4 NextColor(std::istream& words) {
     auto text = Next<std::string>(words);
     if (text.size() == 7) text += "FF";
@@ -55,11 +66,34 @@ public:
         const std::string vertex = assets::Read(FileOf("common/Vertex"));
         const std::string fragment = assets::Read(FileOf("common/Fragment"));
         if (displace_.empty()) displace_ = "vec3 Displace(vec3 position) { return position; }\n";
-        shader_.vertex = head + vertex + displace_;
-        shader_.fragment = head + fragment + "#line 1\n" + shade_;
+        const auto [passed, received] = PassedConstants(fragment + shade_);
+        shader_.vertex = head + vertex + displace_ + passed;
+        shader_.fragment = head + received + fragment + "#line 1\n" + shade_;
     }
 
 private:
+    /// A software rasteriser reads a uniform, component by component and checked against the end of its
+    /// buffer, for every group of pixels; an input that is the same across a triangle costs it nothing. So
+    /// what the pixels read of the pass and of the material's numbers, as far as there is room for it, comes
+    /// from the vertex stage, under its own name. The code for each of the two stages.
+    std::pair<std::string, std::string> PassedConstants(const std::string& pixelCode) const {
+        std::vector<std::pair<std::string_view, std::string_view>> constants(std::begin(kPassConstants),
+                                                                             std::end(kPassConstants));
+        for (const ShaderSource::Property& property : shader_.properties)
+            if (property.type != Type::Texture)
+                constants.emplace_back(property.type == Type::Float ? "float" : "vec4", property.name);
+        std::string passing, passed, received;
+        int room = kConstantInputs;
+        for (const auto& [glslType, name] : constants) {
+            if (Mentions(pixelCode, name) == 0 || room == 0) continue;
+            --room;
+            passed += fmt::format("flat out {} k{};\n", glslType, name);
+            passing += fmt::format("    k{0} = {0};\n", name);
+            received += fmt::format("flat in {} k{};\n#define {} k{}\n", glslType, name, name, name);
+        }
+        return {passed + "void PassConstants() {\n" + passing + "}\n", received};
+    }
+
     void Read(const std::string& name) {
         if (std::ranges::count(included_, name) > 0) return;
         included_.push_back(name);
@@ -119,6 +153,16 @@ private:
 };
 
 } // namespace
+
+int Mentions(std::string_view code, std::string_view name) {
+    int mentions = 0;
+    for (std::size_t at = code.find(name); at != std::string_view::npos; at = code.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        mentions +=
+            (at == 0 || !IsPartOfName(code[at - 1])) && (end == code.size() || !IsPartOfName(code[end]));
+    }
+    return mentions;
+}
 
 std::shared_ptr<const ShaderSource> ShaderSource::Load(const std::string& name) {
     auto& known = (*loaded)[name];

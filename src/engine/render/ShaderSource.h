@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -48,5 +49,8 @@ struct ShaderSource {
     std::string File() const;
     const Property* Find(std::string_view property) const;
 };
+
+/// How often `name` stands in GLSL `code` as a name of its own.
+int Mentions(std::string_view code, std::string_view name);
 
 } // namespace engine

@@ -471,6 +471,39 @@ TEST_F(RendererTest, ShadersOfTheSameCodeShareAProgramAndKeepTheirOwnSettings) {
     EXPECT_NE(ShaderSource::Load("Unlit")->testsDepth, ShaderSource::Load("Label")->testsDepth);
 }
 
+// A software rasteriser reads a uniform anew for every few pixels, so the pixels are handed the numbers from
+// the vertex stage, as many as the fewest inputs that any driver has allow; the rest stay uniforms. Each
+// shows its material's value either way.
+TEST_F(RendererTest, AShadersNumbersReachItsPixelsAsInputsWhileThereIsRoomAndAsUniformsBeyond) {
+    AddCamera();
+    const TemporaryFolder temporary;
+    std::filesystem::create_directory(temporary.Path() / "shaders");
+    std::string properties, sum;
+    for (int i = 0; i < 14; ++i) {
+        properties += fmt::format("@color _Part{} #000000\n", i);
+        sum += fmt::format(" + _Part{}.rgb", i);
+    }
+    WriteFile(
+        temporary.Path() / "shaders/Sum.glsl",
+        fmt::format("{}vec4 Shade() {{ return vec4(vec3(0){}, 1.0) * Picture().a; }}\n", properties, sum));
+    RuntimeSettings settings = DefaultSettings();
+    settings.assetFolders.push_back(temporary.Path());
+    Launch(settings);
+
+    const MaterialPtr material = Material::Create("Sum");
+    for (int i = 1; i < 13; ++i) material->SetColor(fmt::format("_Part{}", i), Color{0.05f, 0, 0});
+    material->SetColor("_Part0", Color{0, 0.5f, 0}).SetColor("_Part13", Color{0, 0, 0.5f});
+    overlay.material = material;
+    overlay.AddSprite({}, Mat4{1}, {Vec2{0}, Vec2{kSide}}, kWhite);
+    Draw();
+    EXPECT_THAT(At(kSide / 2, kSide / 2), Looks(Color{0.6f, 0.5f, 0.5f}));
+
+    const std::string& pixels = ShaderSource::Load("Sum")->fragment;
+    EXPECT_THAT(pixels, testing::HasSubstr("flat in vec4 k_Part0;"));
+    EXPECT_THAT(pixels, testing::HasSubstr("flat in vec2 kuPartHeld;"));
+    EXPECT_THAT(pixels, testing::Not(testing::HasSubstr("k_Part13")));
+}
+
 TEST_F(RendererTest, ShadersThatDeclarePropertiesTheyNeverReadShareAProgram) {
     const TemporaryFolder temporary;
     std::filesystem::create_directory(temporary.Path() / "shaders");
