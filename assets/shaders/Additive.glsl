@@ -1,5 +1,6 @@
 // Light that adds to whatever is behind it.
 @blend add
+@flat
 @cull none
 @color _Color #FFFFFF
 @float _Alpha 1

@@ -1,5 +1,6 @@
 // The picture and colours as they are, blended, over whatever stands in front: for words that must stay legible.
 @blend alpha
+@flat
 @depth off
 @color _Color #FFFFFF
 @float _Alpha 1

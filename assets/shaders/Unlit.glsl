@@ -1,5 +1,6 @@
 // The picture and colours as they are, blended, and faded by "_Alpha".
 @blend alpha
+@flat
 @color _Color #FFFFFF
 @float _Alpha 1
 

@@ -1,4 +1,5 @@
 // For a camera's custom sky: where the camera is and looks, all filled in by the renderer.
+@flat
 @color _Top #000000
 @color _Bottom #000000
 @vector _Origin 0 0 0 0

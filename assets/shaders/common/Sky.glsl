@@ -1,3 +1,4 @@
+@flat
 @color _Top #000000
 @color _Bottom #000000
 @float _Bokeh 0

@@ -73,10 +73,12 @@ public:
 
 private:
     /// A software rasteriser reads a uniform, component by component and checked against the end of its
-    /// buffer, for every group of pixels; an input that is the same across a triangle costs it nothing. So
-    /// what the pixels read of the pass and of the material's numbers, as far as there is room for it, comes
-    /// from the vertex stage, under its own name. The code for each of the two stages.
+    /// buffer, for every group of pixels; an input that is the same across a triangle costs it nothing there,
+    /// but it keeps three of its four numbers for each triangle. So for a shader that asks for it, what the
+    /// pixels read of the pass and of the material's numbers, as far as there is room for it, comes from the
+    /// vertex stage, under its own name. The code for each of the two stages.
     std::pair<std::string, std::string> PassedConstants(const std::string& pixelCode) const {
+        if (!shader_.passesConstants) return {"void PassConstants() {}\n", ""};
         std::vector<std::pair<std::string_view, std::string_view>> constants(std::begin(kPassConstants),
                                                                              std::end(kPassConstants));
         for (const ShaderSource::Property& property : shader_.properties)
@@ -115,6 +117,8 @@ private:
             shader_.testsDepth = NextOf(words, {"off", "test"});
         else if (key == "@cull")
             shader_.cullsBack = NextOf(words, {"none", "back"});
+        else if (key == "@flat")
+            shader_.passesConstants = true;
         else if (key == "@include")
             Read(Next<std::string>(words));
         else if (key == "@vertex")

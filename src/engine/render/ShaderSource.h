@@ -17,6 +17,9 @@ namespace engine {
 ///     @cull none               back (the default) or none; only meshes are ever culled
 ///     @color _Color #FF8800    a property and its default; also `@float _Alpha 1`, `@vector _Size 1 1 0 0`
 ///     @texture _Pattern        and textures, white until set. "_MainTex" is always there
+///     @flat                    what its pixels read of the uniforms comes from the vertex stage as flat
+///                              inputs: far quicker on a software rasteriser, which keeps them for each
+///                              triangle, though; for shaders of few triangles over many pixels
 ///     @include common/ThreeTone
 ///     vec4 Shade() { return Picture() * Premultiplied(_Color); }
 ///     @vertex                  optional: what follows defines `vec3 Displace(vec3 position)`, in object
@@ -38,6 +41,7 @@ struct ShaderSource {
     Blend blend = Blend::None;
     bool testsDepth = true;
     bool cullsBack = true;
+    bool passesConstants = false;
     std::vector<Property> properties;
     /// The two stages, whole; empty for a file that is missing or broken.
     std::string vertex, fragment;

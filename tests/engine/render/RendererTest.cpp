@@ -471,14 +471,14 @@ TEST_F(RendererTest, ShadersOfTheSameCodeShareAProgramAndKeepTheirOwnSettings) {
     EXPECT_NE(ShaderSource::Load("Unlit")->testsDepth, ShaderSource::Load("Label")->testsDepth);
 }
 
-// A software rasteriser reads a uniform anew for every few pixels, so the pixels are handed the numbers from
-// the vertex stage, as many as the fewest inputs that any driver has allow; the rest stay uniforms. Each
-// shows its material's value either way.
+// A software rasteriser reads a uniform anew for every few pixels, so a shader may have its pixels handed the
+// numbers from the vertex stage, as many as the fewest inputs that any driver has allow; the rest stay
+// uniforms. Each shows its material's value either way.
 TEST_F(RendererTest, AShadersNumbersReachItsPixelsAsInputsWhileThereIsRoomAndAsUniformsBeyond) {
     AddCamera();
     const TemporaryFolder temporary;
     std::filesystem::create_directory(temporary.Path() / "shaders");
-    std::string properties, sum;
+    std::string properties = "@flat\n", sum;
     for (int i = 0; i < 14; ++i) {
         properties += fmt::format("@color _Part{} #000000\n", i);
         sum += fmt::format(" + _Part{}.rgb", i);
@@ -502,6 +502,7 @@ TEST_F(RendererTest, AShadersNumbersReachItsPixelsAsInputsWhileThereIsRoomAndAsU
     EXPECT_THAT(pixels, testing::HasSubstr("flat in vec4 k_Part0;"));
     EXPECT_THAT(pixels, testing::HasSubstr("flat in vec2 kuPartHeld;"));
     EXPECT_THAT(pixels, testing::Not(testing::HasSubstr("k_Part13")));
+    EXPECT_THAT(ShaderSource::Load("Toon")->fragment, testing::Not(testing::HasSubstr("flat in")));
 }
 
 TEST_F(RendererTest, ShadersThatDeclarePropertiesTheyNeverReadShareAProgram) {

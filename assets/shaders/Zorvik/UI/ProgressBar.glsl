@@ -1,5 +1,6 @@
 // A rounded bar with a border, for an image without a sprite. Roundness and border are fractions of its height.
 @blend alpha
+@flat
 @cull none
 @color _MainColor #FFFFFF
 @color _StartColor #FFFFFF
